@@ -1,0 +1,17 @@
+#pragma once
+
+#include "catalogue.h"
+#include "preview_model.h"
+#include "scheme_text.h"
+
+#include <array>
+#include <string_view>
+
+// The order in which the 38 captured entries are read: it decides which groups an error leaves unchanged.
+extern const std::array<EntryIndex, 38> ApplyOrder;
+
+// "R G B ..." split at single spaces; throws the "not a valid integer value" error.
+TColor ParseEntryLine(std::string_view line);
+
+// Reads and converts all 38 lines first, then sets the groups: on an error the preview keeps every colour.
+void ApplyScheme(PreviewModel& model, const SchemeText& text, int firstDataLine);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// An error that ends the running command. The shell catches it once and shows its message.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+CommandError NotAnIntegerError(std::string_view text);     // "'%s' is not a valid integer value"
+CommandError ListIndexError(long long index);               // "List index out of bounds (%d)"
+CommandError CannotOpenFileError(std::string_view path);    // "Cannot open file %s"
+CommandError CannotCreateFileError(std::string_view path);  // "Cannot create file %s"
