@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tcolor.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QWidget;
+
+// The modal dialogs and the shell's "open" action. The windows receive one of these, so tests
+// drive the real windows with scripted answers.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // The colour dialog, opened on `current`; nothing when cancelled.
+    virtual std::optional<TColor> PickColour(QWidget* parent, TColor current) = 0;
+    // File dialogs with the single filter "*.col", each offering its last chosen file; nothing when cancelled.
+    virtual std::optional<QString> OpenFileName(QWidget* parent) = 0;
+    virtual std::optional<QString> SaveFileName(QWidget* parent) = 0;
+    // A message box with an "OK" button.
+    virtual void Message(QWidget* parent, const QString& text) = 0;
+    // A yes/no question; true for yes.
+    virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+    // The error box: captioned with the application's title, an error icon and an "OK" button.
+    virtual void Error(QWidget* parent, const QString& text) = 0;
+    // Hands an address to the desktop; the result is neither awaited nor looked at.
+    virtual void OpenUrl(const QUrl& url) = 0;
+};
