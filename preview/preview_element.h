@@ -39,9 +39,9 @@ struct PreviewElement {
     std::string caption; // UTF-8; may hold a line break in the labels of `other`
     TextStyle text;
     bool autoSize = false;       // the width and height follow the caption
-    bool followsScreen = false;  // drawn with the screen's `Color` instead of its own
+    bool followsScreen = false;  // no background of its own: `Color` tracks the parent's until it is set
     std::string hint;            // empty: the screen's hint is shown
-    std::array<TColor, kColourRoleCount> colours{};
+    std::array<TColor, kColourRoleCount> colours{};  // screens and `other` keep their frame in `ColorBorder`
 
     TColor Colour(ColourRole role) const { return colours[static_cast<int>(role)]; }
 };

@@ -3,7 +3,10 @@
 #include "colour_group.h"
 #include "preview_element.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +25,8 @@ public:
 
     PreviewModel();
 
-    // Screens and `other`, each followed by its children in stacking order.
+    // Screens and `other`, each followed by its children in stacking order. Never resized, so
+    // pointers to elements stay valid as long as the model.
     const std::vector<PreviewElement>& Elements() const { return elements_; }
     const PreviewElement* Find(std::string_view name) const;
 
@@ -30,10 +34,12 @@ public:
     TColor GetRoleColour(std::string_view element, ColourRole role) const;
     void SetGroupColour(ColourGroup group, TColor colour);
 
-    // For `data` and `vremya`; an auto-sized label is measured again and grows to the right.
+    // For `data` and `vremya`. An auto-sized label takes the measured size of its new caption, left
+    // and top staying put; until a measure is set, bounds stay as laid out.
     void SetCaption(std::string_view element, std::string caption);
     void SetTextMeasure(TextMeasure measure);
 
+    // Called with every element whose colour or caption was stored, once per stored role.
     void SetChangeListener(ChangeListener listener);
 
     // The element's bounds in the window's client area.
@@ -45,5 +51,29 @@ public:
     std::string_view HintAt(int x, int y) const;
 
 private:
+    struct MemberRole {
+        std::size_t element;
+        ColourRole role;
+    };
+    // A screen or `other` and the index range of its children.
+    struct Family {
+        std::size_t container;
+        std::size_t firstChild;
+        std::size_t endChild;
+    };
+
+    std::size_t IndexOf(std::string_view name) const;
+    void StoreColour(std::size_t element, ColourRole role, TColor colour);
+    void Notify(std::size_t element) const;
+    Bounds WindowBoundsAt(std::size_t element) const;
+    const PreviewElement* HitInFamily(const Family& family, int x, int y) const;
+
     std::vector<PreviewElement> elements_;
+    std::map<std::string, std::size_t, std::less<>> indexByName_;
+    std::vector<std::size_t> parentOf_;  // a container is its own parent
+    std::vector<Family> families_;
+    std::vector<std::vector<std::size_t>> followers_;  // children that take their container's `Color`
+    std::array<std::vector<MemberRole>, kColourGroupCount> groupMembers_;
+    ChangeListener listener_;
+    TextMeasure measure_;
 };
