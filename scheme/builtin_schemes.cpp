@@ -106,12 +106,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
 SchemeText HeaderLines(std::string_view name, std::string_view crc)
 {
     return {
-        "ColourScheme " + std::string(name),
+        std::string(kSchemeKeyword) + " " + std::string(name),
         "ID      5",
         "Version 1.1",
         "Length  960",
         "CRC     " + std::string(crc),
-        "Data",
+        std::string(kDataLine),
     };
 }
 
