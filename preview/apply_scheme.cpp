@@ -1,0 +1,77 @@
+#include "apply_scheme.h"
+
+#include "command_error.h"
+
+#include <cstdint>
+#include <limits>
+
+const std::array<EntryIndex, 38> ApplyOrder = {
+    42, 41, 37, 36, 35, 32, 31, 33, 30, 29, 28, 27, 21, 22, 19, 17, 16, 15, 4,
+    3,  2,  20, 1,  0,  6,  5,  10, 14, 12, 18, 23, 34, 43, 45, 51, 55, 56, 57,
+};
+
+namespace {
+
+// The text before the next space; empty when no space closes it.
+std::string_view TakeField(std::string_view& rest)
+{
+    const auto space = rest.find(' ');
+    if (space == std::string_view::npos) {
+        rest = {};
+        return {};
+    }
+    const std::string_view field = rest.substr(0, space);
+    rest.remove_prefix(space + 1);
+    return field;
+}
+
+// A 32-bit signed decimal: optional "+" or "-", then digits, leading zeros allowed.
+std::int32_t ToInteger(std::string_view field)
+{
+    std::string_view digits = field;
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '+' || negative))
+        digits.remove_prefix(1);
+    if (digits.empty())
+        throw NotAnIntegerError(field);
+
+    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    std::int64_t magnitude = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            throw NotAnIntegerError(field);
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit)
+            throw NotAnIntegerError(field);
+    }
+    if (!negative && magnitude == limit)
+        throw NotAnIntegerError(field);
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+}  // namespace
+
+TColor ParseEntryLine(std::string_view line)
+{
+    const std::string_view red = TakeField(line);
+    const std::string_view green = TakeField(line);
+    const std::string_view blue = TakeField(line);
+    const std::int32_t r = ToInteger(red);
+    const std::int32_t g = ToInteger(green);
+    const std::int32_t b = ToInteger(blue);
+    return ComposeColor(r, g, b);
+}
+
+void ApplyScheme(PreviewModel& model, const SchemeText& text, int firstDataLine)
+{
+    std::array<TColor, ApplyOrder.size()> colours;
+    for (std::size_t step = 0; step < ApplyOrder.size(); ++step) {
+        const long long line = static_cast<long long>(firstDataLine) + ApplyOrder[step];
+        if (line < 0 || line >= static_cast<long long>(text.size()))
+            throw ListIndexError(line);
+        colours[step] = ParseEntryLine(text[static_cast<std::size_t>(line)]);
+    }
+
+    for (std::size_t step = 0; step < ApplyOrder.size(); ++step)
+        model.SetGroupColour(FindCapturedEntry(ApplyOrder[step])->group, colours[step]);
+}

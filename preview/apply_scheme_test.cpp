@@ -1,0 +1,213 @@
+#include "apply_scheme.h"
+
+#include "builtin_schemes.h"
+#include "scheme_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The colour of a data line, read independently of the code under test.
+TColor ColourOfLine(const std::string& line)
+{
+    int red = 0, green = 0, blue = 0;
+    EXPECT_EQ(std::sscanf(line.c_str(), "%d %d %d", &red, &green, &blue), 3) << line;
+    return ComposeColor(red, green, blue);
+}
+
+}  // namespace
+
+struct GoodLine {
+    const char* line;
+    TColor colour;
+};
+
+class ParseEntryLineGoodTest : public ::testing::TestWithParam<GoodLine> {};
+
+TEST_P(ParseEntryLineGoodTest, GivesTheColour)
+{
+    EXPECT_EQ(ParseEntryLine(GetParam().line), GetParam().colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseEntryLineGoodTest,
+    ::testing::Values(GoodLine{"064 064 064 100", ComposeColor(64, 64, 64)},
+                      GoodLine{"64 64 64 100", ComposeColor(64, 64, 64)},
+                      GoodLine{"300 -1 256 100", ComposeColor(44, 255, 0)},
+                      GoodLine{"12 34 56 100", ComposeColor(12, 34, 56)},
+                      GoodLine{"012 034 056 100", ComposeColor(12, 34, 56)},
+                      GoodLine{"12 34 56 ", ComposeColor(12, 34, 56)},
+                      GoodLine{"12 34 56 100 and more words", ComposeColor(12, 34, 56)},
+                      GoodLine{"12 34 56  x\ty", ComposeColor(12, 34, 56)},
+                      GoodLine{"+12 -0 000000000000000000056 000", ComposeColor(12, 0, 56)},
+                      GoodLine{"2147483647 -2147483648 0 100", ComposeColor(255, 0, 0)},
+                      GoodLine{"240 240 240 000", ComposeColor(240, 240, 240)}));
+
+struct BadLine {
+    const char* name;
+    const char* line;
+    const char* field;  // the text the error names
+};
+
+class ParseEntryLineBadTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ParseEntryLineBadTest, NamesTheFirstFieldThatFails)
+{
+    EXPECT_EQ(CommandErrorMessage([this] { ParseEntryLine(GetParam().line); }),
+              "'" + std::string(GetParam().field) + "' is not a valid integer value");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseEntryLineBadTest,
+    ::testing::Values(BadLine{"Empty", "", ""},
+                      BadLine{"NoFourthFieldLeavesBlueEmpty", "12 34 56", ""},
+                      BadLine{"TwoSpacesLeaveGreenEmpty", "12  34 56 100", ""},
+                      BadLine{"LeadingSpaceLeavesRedEmpty", " 12 34 56 100", ""},
+                      BadLine{"CommasLeaveRedEmpty", "12,34,56,100", ""},
+                      BadLine{"TabsLeaveRedEmpty", "12\t34\t56\t100", ""},
+                      BadLine{"Letters", "abc 34 56 100", "abc"},
+                      BadLine{"RedBeforeGreen", "1x 2y 3z 100", "1x"},
+                      BadLine{"GreenBeforeBlue", "12 ab cd 100", "ab"},
+                      BadLine{"Blue", "12 34 5.6 100", "5.6"},
+                      BadLine{"SignAlone", "+ 34 56 100", "+"},
+                      BadLine{"TwoSigns", "+-1 34 56 100", "+-1"},
+                      BadLine{"SignAfterDigits", "1- 34 56 100", "1-"},
+                      BadLine{"HexWithDollar", "$1F 34 56 100", "$1F"},
+                      BadLine{"HexWithPrefix", "0x1F 34 56 100", "0x1F"},
+                      BadLine{"AboveInt32", "2147483648 34 56 100", "2147483648"},
+                      BadLine{"BelowInt32", "12 -2147483649 56 100", "-2147483649"},
+                      BadLine{"FarAboveInt32", "12 34 99999999999999999999 100", "99999999999999999999"},
+                      BadLine{"TabInsideField", "12\t 34 56 100", "12\t"}),
+    [](const auto& info) { return info.param.name; });
+
+class ApplySchemeTest : public ::testing::Test {
+protected:
+    static const SchemeText& Scheme(std::string_view name) { return FindBuiltinScheme(name).text; }
+
+    PreviewModel model;
+};
+
+TEST_F(ApplySchemeTest, EveryTargetTakesItsEntryAndNothingElseChanges)
+{
+    for (const BuiltinScheme& scheme : BuiltinSchemes()) {
+        SCOPED_TRACE(scheme.name);
+        const PreviewColours before = AllColours(model);
+        ApplyScheme(model, scheme.text, kBuiltinFirstDataLine);
+
+        for (const CapturedEntry& entry : CapturedEntries())
+            for (const ElementRole& target : entry.targets)
+                EXPECT_EQ(model.GetRoleColour(target.element, target.role),
+                          ColourOfLine(scheme.text[kBuiltinFirstDataLine + entry.index]))
+                    << target.element << " " << RoleName(target.role);
+
+        // Labels that follow their screen show the screen's background, which is a group role.
+        const PreviewColours after = AllColours(model);
+        for (std::size_t element = 0; element < after.size(); ++element) {
+            const std::string& name = after[element].first;
+            for (int role = 0; role < kColourRoleCount; ++role) {
+                const auto colourRole = static_cast<ColourRole>(role);
+                const bool followsScreen = colourRole == ColourRole::Color && model.Find(name)->followsScreen;
+                if (!GroupOfRole({name, colourRole}) && !followsScreen) {
+                    EXPECT_EQ(after[element].second[role], before[element].second[role]) << name;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ApplySchemeTest, ExamplesOfTheBuiltinSchemes)
+{
+    ApplyScheme(model, Scheme("bronze"), kBuiltinFirstDataLine);
+    for (const char* icon : {"Label22", "Label23", "Label38", "Label39", "Label56", "Label57"})
+        EXPECT_EQ(model.GetRoleColour(icon, ColourRole::Color), ComposeColor(240, 208, 176)) << icon;
+    EXPECT_EQ(model.GetRoleColour("sec", ColourRole::FontColor), 0u);
+
+    ApplyScheme(model, Scheme("tin"), kBuiltinFirstDataLine);
+    for (const char* caption : {"operator", "data", "vremya"})
+        EXPECT_EQ(model.GetRoleColour(caption, ColourRole::FontColor), ComposeColor(96, 96, 96)) << caption;
+
+    ApplyScheme(model, Scheme("multifund"), kBuiltinFirstDataLine);
+    EXPECT_EQ(model.GetRoleColour("FlatProgressBar12", ColourRole::Color), ComposeColor(255, 255, 255));
+    ApplyScheme(model, Scheme("RODazaz"), kBuiltinFirstDataLine);
+    EXPECT_EQ(model.GetRoleColour("FlatProgressBar12", ColourRole::Color), ComposeColor(255, 255, 85));
+}
+
+TEST_F(ApplySchemeTest, ABuiltinSchemeGivesTheSamePreviewWhateverCameBefore)
+{
+    ApplyScheme(model, Scheme("bronze"), kBuiltinFirstDataLine);
+    const PreviewColours bronze = AllColours(model);
+
+    ApplyScheme(model, Scheme("RODazaz"), kBuiltinFirstDataLine);
+    model.SetGroupColour(ColourGroup::CursorFrame, ComposeColor(1, 2, 3));
+    ApplyScheme(model, Scheme("bronze"), kBuiltinFirstDataLine);
+    ApplyScheme(model, Scheme("bronze"), kBuiltinFirstDataLine);
+    EXPECT_EQ(AllColours(model), bronze);
+}
+
+TEST_F(ApplySchemeTest, LinesOfConstantEntriesAreNeverRead)
+{
+    ApplyScheme(model, Scheme("bronze"), kBuiltinFirstDataLine);
+    const PreviewColours bronze = AllColours(model);
+    ApplyScheme(model, Scheme("tin"), kBuiltinFirstDataLine);
+
+    SchemeText text = Scheme("bronze");
+    for (const ConstantEntry& entry : ConstantEntries())
+        text[kBuiltinFirstDataLine + entry.index] = "not a data line";
+    ApplyScheme(model, text, kBuiltinFirstDataLine);
+    EXPECT_EQ(AllColours(model), bronze);
+}
+
+struct FailingText {
+    const char* name;
+    std::function<void(SchemeText&)> spoil;
+    int firstDataLine;
+    const char* message;  // of the first step in ApplyOrder that fails
+};
+
+class ApplySchemeFailureTest : public ::testing::TestWithParam<FailingText> {};
+
+TEST_P(ApplySchemeFailureTest, KeepsEveryColourAndReportsTheFirstFailingStep)
+{
+    PreviewModel model;
+    ApplyScheme(model, FindBuiltinScheme("tin").text, kBuiltinFirstDataLine);
+    const PreviewColours before = AllColours(model);
+
+    SchemeText text = FindBuiltinScheme("bronze").text;
+    GetParam().spoil(text);
+    const SchemeText given = text;
+
+    EXPECT_EQ(CommandErrorMessage([&] { ApplyScheme(model, text, GetParam().firstDataLine); }), GetParam().message);
+    EXPECT_EQ(AllColours(model), before);
+    EXPECT_EQ(text, given);
+}
+
+void SetEntry(SchemeText& text, EntryIndex entry, const char* line) { text[kBuiltinFirstDataLine + entry] = line; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ApplySchemeFailureTest,
+    ::testing::Values(
+        FailingText{"LettersAtStep14", [](SchemeText& t) { SetEntry(t, 22, "abc 0 0 100"); }, 6,
+                    "'abc' is not a valid integer value"},
+        FailingText{"LastStep", [](SchemeText& t) { SetEntry(t, 57, "1 2 3"); }, 6, "'' is not a valid integer value"},
+        FailingText{"FirstStep", [](SchemeText& t) { SetEntry(t, 42, "1,2,3,100"); }, 6,
+                    "'' is not a valid integer value"},
+        FailingText{"EarlierStepWinsOverLowerEntry",
+                    [](SchemeText& t) {
+                        SetEntry(t, 0, "first 0 0 100");
+                        SetEntry(t, 22, "second 0 0 100");
+                    },
+                    6, "'second' is not a valid integer value"},
+        FailingText{"TextEndsBeforeEntry57", [](SchemeText& t) { t.resize(63); }, 6, "List index out of bounds (63)"},
+        FailingText{"BadLineBeforeTheEnd",
+                    [](SchemeText& t) {
+                        t.resize(63);
+                        SetEntry(t, 22, "x 0 0 100");
+                    },
+                    6, "'x' is not a valid integer value"},
+        FailingText{"IndexBelowZero", [](SchemeText&) {}, -43, "List index out of bounds (-1)"},
+        FailingText{"OneLineText", [](SchemeText& t) { t = {"0 0 0 100"}; }, -1, "List index out of bounds (41)"},
+        FailingText{"EmptyText", [](SchemeText& t) { t.clear(); }, 6, "List index out of bounds (48)"}),
+    [](const auto& info) { return info.param.name; });

@@ -1,0 +1,65 @@
+#include "capture_scheme.h"
+
+#include "catalogue.h"
+#include "command_error.h"
+#include "file_bytes.h"
+#include "scheme_entry.h"
+
+#include <algorithm>
+#include <cctype>
+
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr std::string_view kSchemeExtension = ".col";
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
+{
+    return text.size() >= suffix.size()
+        && std::ranges::equal(text.substr(text.size() - suffix.size()), suffix, {}, [](unsigned char c) {
+               return std::tolower(c);
+           });
+}
+
+}  // namespace
+
+bool IsAcceptableSchemeName(std::string_view name)
+{
+    // A line break or a NUL would split the name line and move every entry of the file.
+    if (name.find_first_of("\r\n\0"sv) != std::string_view::npos)
+        return false;
+    const bool onlySpaces = name.find_first_not_of(' ') == std::string_view::npos;
+    return !(onlySpaces && name.size() <= 3);
+}
+
+SchemeText CaptureScheme(const PreviewModel& model, std::string_view name)
+{
+    SchemeText text;
+    text.reserve(3 + kEntryCount + 1);
+    text.emplace_back(kSchemeKeyword);
+    text.emplace_back(name);
+    text.emplace_back(kDataLine);
+    for (EntryIndex index = 0; index < kEntryCount; ++index) {
+        if (const CapturedEntry* entry = FindCapturedEntry(index))
+            text.push_back(FormatEntryLine(model.GetRoleColour(entry->source.element, entry->source.role)));
+        else
+            text.emplace_back(FindConstantEntry(index)->line);
+    }
+    text.emplace_back();
+    return text;
+}
+
+std::string SchemeFilePath(std::string_view chosen)
+{
+    std::string path(chosen);
+    if (!EndsWithIgnoringCase(chosen, kSchemeExtension))
+        path += kSchemeExtension;
+    return path;
+}
+
+void WriteSchemeFile(const std::string& path, const SchemeText& text)
+{
+    if (!ReplaceFileBytes(path, JoinLines(text)))
+        throw CannotCreateFileError(path);
+}

@@ -1,0 +1,103 @@
+#include "file_bytes.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+// Closes the descriptor when the scope ends, whatever path leaves it.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    int Get() const { return fd_; }
+    bool Close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A fresh file beside `path`, created with the permissions a new file would get.
+int CreateSibling(const std::string& path, std::string& siblingPath)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        siblingPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const int fd = ::open(siblingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string& path)
+{
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0)
+        return std::nullopt;
+
+    // One byte more than the file holds, so that the read which finds its end needs no growth.
+    struct stat status {};
+    const bool sized = ::fstat(file.Get(), &status) == 0 && status.st_size > 0;
+    std::string bytes(sized ? static_cast<std::size_t>(status.st_size) + 1 : 4096, '\0');
+
+    std::size_t size = 0;
+    for (;;) {
+        if (size == bytes.size())
+            bytes.resize(2 * size);
+        const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        size += static_cast<std::size_t>(got);
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+bool ReplaceFileBytes(const std::string& path, std::string_view bytes)
+{
+    std::string siblingPath;
+    Descriptor sibling(CreateSibling(path, siblingPath));
+    if (sibling.Get() < 0)
+        return false;
+
+    const bool written = WriteAll(sibling.Get(), bytes) && ::fsync(sibling.Get()) == 0;
+    if (sibling.Close() && written && ::rename(siblingPath.c_str(), path.c_str()) == 0)
+        return true;
+    ::unlink(siblingPath.c_str());
+    return false;
+}

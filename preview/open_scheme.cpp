@@ -1,0 +1,48 @@
+#include "open_scheme.h"
+
+#include "apply_scheme.h"
+#include "command_error.h"
+#include "file_bytes.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kPaddedBlack = "000 000 000 100";
+constexpr std::string_view kPlainBlack = "0 0 0 100";
+constexpr std::string_view kOpacityMarker = " 100";
+
+bool HasMarker(const std::string& line) { return line.find(kOpacityMarker) != std::string::npos; }
+
+}  // namespace
+
+bool IsSchemeText(const SchemeText& text)
+{
+    return std::ranges::any_of(text, [](const std::string& line) { return line == kPaddedBlack || line == kPlainBlack; });
+}
+
+int FirstDataLine(const SchemeText& text)
+{
+    // Header lines say nothing about where the data begin: a name such as "Size 100" must not
+    // count as a data line, so the marker is looked for only below the first "Data" line.
+    const auto dataLine = std::ranges::find(text, kDataLine);
+    const auto data = dataLine == text.end() ? text.begin() : dataLine + 1;
+    const auto withMarker = std::count_if(data, text.end(), HasMarker);
+    return static_cast<int>(text.size()) - static_cast<int>(withMarker) - 1;
+}
+
+OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::string& path)
+{
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes)
+        throw CannotOpenFileError(path);
+    col = SplitLines(*bytes);
+
+    if (!IsSchemeText(col))
+        return OpenResult::NotAScheme;
+
+    std::erase_if(col, [](const std::string& line) { return line.empty(); });
+    ApplyScheme(model, col, FirstDataLine(col));
+    return OpenResult::Applied;
+}

@@ -1,0 +1,220 @@
+#include "open_scheme.h"
+
+#include "apply_scheme.h"
+#include "builtin_schemes.h"
+#include "capture_scheme.h"
+#include "scheme_test_support.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+const SchemeText& Bronze() { return FindBuiltinScheme("bronze").text; }
+
+// What saving writes after `bronze` was applied.
+SchemeText SavedBronze(std::string_view name)
+{
+    PreviewModel model;
+    ApplyScheme(model, Bronze(), kBuiltinFirstDataLine);
+    return CaptureScheme(model, name);
+}
+
+SchemeText WithoutEmptyLines(SchemeText text)
+{
+    std::erase(text, "");
+    return text;
+}
+
+SchemeText Appended(SchemeText text, const std::string& line)
+{
+    text.push_back(line);
+    return text;
+}
+
+// Every occurrence of `from` in the bytes becomes `to`.
+std::string Replaced(std::string bytes, std::string_view from, std::string_view to)
+{
+    for (auto at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()))
+        bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
+SchemeText WithEmptyLinesEverywhere(const SchemeText& text)
+{
+    SchemeText spread{""};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        spread.push_back(text[i]);
+        if (i % 7 == 2)
+            spread.insert(spread.end(), {"", "", ""});
+        else if (i % 5 == 0)
+            spread.emplace_back();
+    }
+    spread.insert(spread.end(), {"", ""});
+    return spread;
+}
+
+}  // namespace
+
+struct LocateCase {
+    const char* name;
+    std::function<SchemeText()> text;  // as OpenSchemeFile hands it on: no empty lines
+    int firstDataLine;
+};
+
+class FirstDataLineTest : public ::testing::TestWithParam<LocateCase> {};
+
+TEST_P(FirstDataLineTest, CountsTheLinesWithoutTheMarker)
+{
+    EXPECT_EQ(FirstDataLine(GetParam().text()), GetParam().firstDataLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FirstDataLineTest,
+    ::testing::Values(
+        LocateCase{"Builtin", [] { return Bronze(); }, 6},
+        LocateCase{"Saved", [] { return WithoutEmptyLines(SavedBronze("sunset")); }, 3},
+        LocateCase{"SavedWithTheMarkerInTheName", [] { return WithoutEmptyLines(SavedBronze("size 100")); }, 3},
+        LocateCase{"SavedUnderTheNameData", [] { return WithoutEmptyLines(SavedBronze("Data")); }, 3},
+        LocateCase{"MarkerInAHeaderValue",
+                   [] {
+                       SchemeText text = Bronze();
+                       text[4] = "CRC     7 100";
+                       return text;
+                   },
+                   6},
+        LocateCase{"NoDataLineCountsEveryLine",
+                   [] {
+                       SchemeText text = Bronze();
+                       text[5] = "Date";
+                       return text;
+                   },
+                   6},
+        LocateCase{"OneMoreLineAfterTheData", [] { return Appended(Bronze(), "end"); }, 7},
+        LocateCase{"Entry44With100AfterASpace",
+                   [] {
+                       SchemeText text = Bronze();
+                       text[kBuiltinFirstDataLine + 44] = "240 100 240 000";
+                       return text;
+                   },
+                   5},
+        LocateCase{"LoneBlackLine", [] { return SchemeText{"0 0 0 100"}; }, -1},
+        LocateCase{"Nothing", [] { return SchemeText{}; }, -1}),
+    [](const auto& info) { return info.param.name; });
+
+enum class Preview { Unchanged, Bronze };
+
+struct OpenCase {
+    const char* name;
+    std::function<std::string()> bytes;
+    std::string outcome;  // "applied", "not a scheme" or the error message
+    Preview preview;
+};
+
+class OpenSchemeFileTest : public ::testing::TestWithParam<OpenCase> {
+protected:
+    void SetUp() override
+    {
+        ApplyScheme(bronze, Bronze(), kBuiltinFirstDataLine);
+        ApplyScheme(model, FindBuiltinScheme("RUvozO").text, kBuiltinFirstDataLine);
+    }
+
+    // "applied", "not a scheme" or the error's message.
+    std::string Open(const std::string& path)
+    {
+        std::string outcome;
+        const std::string error = CommandErrorMessage([&] {
+            outcome = OpenSchemeFile(model, col, path) == OpenResult::Applied ? "applied" : "not a scheme";
+        });
+        return error == "no error" ? outcome : error;
+    }
+
+    PreviewModel bronze;
+    PreviewModel model;
+    SchemeText col{"the last file"};
+    TestFolder folder;
+};
+
+TEST_P(OpenSchemeFileTest, AppliesOrLeavesThePreview)
+{
+    const PreviewColours before = AllColours(model);
+    const std::string bytes = GetParam().bytes();
+    const std::string path = folder.Write("scheme.col", bytes);
+
+    const std::string outcome = Open(path);
+    EXPECT_EQ(outcome, GetParam().outcome);
+    EXPECT_EQ(AllColours(model), GetParam().preview == Preview::Bronze ? AllColours(bronze) : before);
+
+    const SchemeText lines = SplitLines(bytes);
+    EXPECT_EQ(col, outcome == "not a scheme" ? lines : WithoutEmptyLines(lines));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenSchemeFileTest,
+    ::testing::Values(
+        OpenCase{"Saved", [] { return JoinLines(SavedBronze("sunset")); }, "applied", Preview::Bronze},
+        OpenCase{"Builtin", [] { return JoinLines(Bronze()); }, "applied", Preview::Bronze},
+        OpenCase{"LfEnds", [] { return Replaced(JoinLines(Bronze()), "\r\n", "\n"); }, "applied", Preview::Bronze},
+        OpenCase{"CrEnds", [] { return Replaced(JoinLines(SavedBronze("a")), "\r\n", "\r"); }, "applied",
+                 Preview::Bronze},
+        OpenCase{"EmptyLinesInBuiltin", [] { return JoinLines(WithEmptyLinesEverywhere(Bronze())); }, "applied",
+                 Preview::Bronze},
+        OpenCase{"EmptyLinesInSaved", [] { return JoinLines(WithEmptyLinesEverywhere(SavedBronze("b"))); },
+                 "applied", Preview::Bronze},
+        OpenCase{"NulEndsTheText", [] { return JoinLines(Bronze()) + std::string("\0rest\r\n", 7); }, "applied",
+                 Preview::Bronze},
+        OpenCase{"MarkerInTheName", [] { return JoinLines(SavedBronze("size 100")); }, "applied", Preview::Bronze},
+        OpenCase{"BlackLineOnlyInTheHeader",
+                 [] { return Replaced(JoinLines(SavedBronze("0 0 0 100")), "000 000 000 100", "000 000 000 100 "); },
+                 "applied", Preview::Bronze},
+        OpenCase{"Empty", [] { return std::string(); }, "not a scheme", Preview::Unchanged},
+        OpenCase{"BlackLinesWithTrailingSpace",
+                 [] { return Replaced(JoinLines(SavedBronze("c")), "000 000 000 100", "000 000 000 100 "); },
+                 "not a scheme", Preview::Unchanged},
+        OpenCase{"BlackLinesPartlyPadded", [] { return Replaced(JoinLines(Bronze()), "000 000 000 100", "00 0 0 100"); },
+                 "not a scheme", Preview::Unchanged},
+        OpenCase{"LoneBlackLine", [] { return std::string("0 0 0 100\r\n"); }, "List index out of bounds (41)",
+                 Preview::Unchanged},
+        OpenCase{"BadLine", [] { return Replaced(JoinLines(Bronze()), "144 112 080 100", "1 2 three 100"); },
+                 "'three' is not a valid integer value", Preview::Unchanged}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(OpenSchemeFileShiftTest, OneMoreLineAfterTheDataShiftsEveryEntryByOne)
+{
+    TestFolder folder;
+    const std::string path = folder.Write("shifted.col", JoinLines(Appended(Bronze(), "the end")));
+    PreviewModel model;
+    SchemeText col;
+
+    EXPECT_EQ(OpenSchemeFile(model, col, path), OpenResult::Applied);
+    EXPECT_EQ(FirstDataLine(col), 7);
+    EXPECT_EQ(model.GetRoleColour("Label22", ColourRole::Color), ComposeColor(64, 64, 64));            // entry 43
+    EXPECT_EQ(model.GetRoleColour("FlatProgressBar12", ColourRole::Color), ComposeColor(0, 0, 0));     // entry 58
+}
+
+TEST(OpenSchemeFileErrorTest, AFileThatCannotBeOpenedChangesNothing)
+{
+    TestFolder folder;
+    PreviewModel model;
+    ApplyScheme(model, Bronze(), kBuiltinFirstDataLine);
+    const PreviewColours before = AllColours(model);
+
+    for (const std::string& path : {folder.Path("missing.col"), folder.Path("")}) {
+        SchemeText col{"kept"};
+        EXPECT_EQ(CommandErrorMessage([&] { OpenSchemeFile(model, col, path); }), "Cannot open file " + path);
+        EXPECT_THAT(col, ElementsAre("kept"));
+    }
+    EXPECT_EQ(AllColours(model), before);
+}
+
+TEST(IsSchemeTextTest, NeedsAnExactBlackLine)
+{
+    EXPECT_TRUE(IsSchemeText({"x", "0 0 0 100"}));
+    EXPECT_TRUE(IsSchemeText({"000 000 000 100", "y"}));
+    EXPECT_FALSE(IsSchemeText({" 0 0 0 100", "000 000 000 000", "0 0 0 100 ", "000 0 0 100"}));
+    EXPECT_FALSE(IsSchemeText({}));
+}

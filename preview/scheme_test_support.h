@@ -1,0 +1,44 @@
+#pragma once
+
+#include "preview_model.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Every colour of every element, to see that an operation changed nothing or the same as another.
+using PreviewColours = std::vector<std::pair<std::string, std::array<TColor, kColourRoleCount>>>;
+PreviewColours AllColours(const PreviewModel& model);
+
+// Table rows print as their name when a case fails.
+template <typename Case>
+    requires requires(const Case& row) { std::string_view(row.name); }
+void PrintTo(const Case& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// The message of the CommandError the call throws, or "no error".
+std::string CommandErrorMessage(const std::function<void()>& call);
+
+// A fresh folder for one test's files, removed with everything in it at the end.
+class TestFolder {
+public:
+    TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+    ~TestFolder();
+
+    std::string Path(std::string_view name) const;
+    std::string Write(std::string_view name, std::string_view bytes) const;
+    static std::string Read(const std::string& path);
+    std::vector<std::string> Names() const;
+
+private:
+    std::filesystem::path folder_;
+};
