@@ -1,0 +1,66 @@
+#include "aspect_chooser.h"
+
+#include "chooser_table.h"
+#include "desktop_colours.h"
+#include "flat_button.h"
+#include "flat_panel.h"
+#include "from_tcolor.h"
+#include "shell_colours.h"
+#include "window_font.h"
+
+#include <QLabel>
+
+namespace {
+
+QRect ToRect(const Bounds& bounds)
+{
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const FlatButtonColours kButtonColours{
+    FromTColor(kMainWindowColour), FromTColor(kSkyBlue), FromTColor(kSkyBlue), FromTColor(kNavy),
+    kDesktopColour,                kDesktopColour,       Qt::black,
+};
+
+} // namespace
+
+AspectChooser::AspectChooser(const Chooser& chooser, QWidget* parent)
+    : FlatGroupBox(FromUtf8(chooser.caption), parent)
+{
+    setObjectName(FromUtf8(chooser.name));
+    setGeometry(ToRect(kChooserBounds));
+    setFont(WindowFont(kEightPointPixels, true));
+    setColorBorder(FromTColor(kNavy));
+
+    auto* question = new QLabel(FromUtf8(chooser.question), this);
+    question->setGeometry(ToRect(chooser.questionBounds));
+    question->setAlignment(Qt::AlignTop | (chooser.questionCentred ? Qt::AlignHCenter : Qt::AlignLeft));
+    QPalette questionPalette = question->palette();
+    questionPalette.setColor(QPalette::WindowText, FromTColor(kShellBlue));
+    question->setPalette(questionPalette);
+
+    auto* panel = new FlatPanel(this);
+    panel->setGeometry(ToRect(kChooserPanelBounds));
+    panel->setColor(FromTColor(kMainWindowColour));
+    panel->setColorHighLight(FromTColor(kNavy));
+    panel->setColorShadow(FromTColor(kNavy));
+    for (const ChooserOption& option : chooser.options)
+        AddButton(panel, option.button, option.caption,
+                  QRect(option.left, kChooserOptionTop, option.width, kChooserOptionHeight));
+    AddButton(this, chooser.closeButton, "X", ToRect(kChooserCloseBounds));
+    hide();
+}
+
+void AspectChooser::AddButton(QWidget* parent, std::string_view name, std::string_view caption, const QRect& bounds)
+{
+    auto* button = new FlatButton(FromUtf8(caption), parent);
+    button->setObjectName(FromUtf8(name));
+    button->setGeometry(bounds);
+    button->setColours(kButtonColours);
+    connect(button, &FlatButton::clicked, this, [this, name] { emit buttonClicked(name); });
+}

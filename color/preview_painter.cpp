@@ -1,0 +1,179 @@
+#include "preview_painter.h"
+
+#include "flat_button_look.h"
+#include "flat_edges.h"
+#include "from_tcolor.h"
+#include "window_font.h"
+
+#include <QPainter>
+
+#include <span>
+
+namespace {
+
+int FontIndex(const TextStyle& style)
+{
+    return (style.pixelHeight == kTenPointPixels ? 2 : 0) + (style.bold ? 1 : 0);
+}
+
+QColor RoleColour(const PreviewElement& element, ColourRole role)
+{
+    return FromTColor(element.Colour(role));
+}
+
+bool IsContainer(const PreviewElement& element)
+{
+    return element.parent.empty();
+}
+
+FlatButtonState StateOf(const PreviewElement& button, const PreviewPointer& pointer)
+{
+    if (pointer.over != &button)
+        return FlatButtonState::AtRest;
+    return pointer.pressed == &button ? FlatButtonState::Pressed : FlatButtonState::UnderPointer;
+}
+
+// The group box caption sits on the frame's top line, this far from the left, with a gap either side.
+constexpr int kGroupCaptionLeft = 8;
+constexpr int kGroupCaptionPadding = 2;
+
+} // namespace
+
+PreviewPainter::PreviewPainter(const PreviewModel& model)
+    : model_(model)
+    , fonts_{WindowFont(kEightPointPixels), WindowFont(kEightPointPixels, true), WindowFont(kTenPointPixels),
+             WindowFont(kTenPointPixels, true)}
+{
+}
+
+const QFont& PreviewPainter::FontOf(const TextStyle& style) const
+{
+    return fonts_[FontIndex(style)];
+}
+
+QRect PreviewPainter::WindowRect(const PreviewElement& element) const
+{
+    const Bounds bounds = model_.WindowBounds(element);
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
+
+void PreviewPainter::Paint(QPainter& painter, const QRect& dirty, const PreviewPointer& pointer) const
+{
+    const std::vector<PreviewElement>& elements = model_.Elements();
+    for (std::size_t first = 0; first < elements.size();) {
+        std::size_t end = first + 1;
+        while (end < elements.size() && !IsContainer(elements[end]))
+            ++end;
+        const PreviewElement& container = elements[first];
+        const std::span<const PreviewElement> children(elements.data() + first + 1, end - first - 1);
+        first = end;
+
+        const QRect outer = WindowRect(container);
+        if (!outer.intersects(dirty))
+            continue;
+        const bool screen = container.kind == ElementKind::Screen;
+        if (screen)
+            PaintScreen(painter, container);
+        else
+            PaintGroupBox(painter, container);
+
+        painter.save();
+        painter.setClipRect(screen ? outer.adjusted(1, 1, -1, -1) : outer);
+        // The flat buttons lie above every other child of their screen.
+        for (const bool buttons : {false, true}) {
+            for (const PreviewElement& child : children) {
+                if ((child.kind == ElementKind::FlatButton) == buttons && WindowRect(child).intersects(dirty))
+                    PaintChild(painter, child, pointer);
+            }
+        }
+        painter.restore();
+    }
+}
+
+void PreviewPainter::PaintScreen(QPainter& painter, const PreviewElement& screen) const
+{
+    const QRect outer = WindowRect(screen);
+    painter.fillRect(outer.adjusted(1, 1, -1, -1), RoleColour(screen, ColourRole::Color));
+    const QColor frame = RoleColour(screen, ColourRole::ColorBorder);
+    PaintFlatEdges(painter, outer, frame, frame);
+}
+
+void PreviewPainter::PaintGroupBox(QPainter& painter, const PreviewElement& box) const
+{
+    const QRect outer = WindowRect(box);
+    const QFont& font = FontOf(box.text);
+    const QFontMetrics metrics(font);
+    const QString caption = QString::fromUtf8(box.caption);
+    const QColor face = RoleColour(box, ColourRole::Color);
+    const QColor frame = RoleColour(box, ColourRole::ColorBorder);
+
+    painter.fillRect(outer, face);
+    PaintFlatEdges(painter, outer.adjusted(0, metrics.height() / 2, 0, 0), frame, frame);
+    const QRect captionRect(outer.left() + kGroupCaptionLeft, outer.top(),
+                            metrics.horizontalAdvance(caption) + 2 * kGroupCaptionPadding, metrics.height());
+    painter.fillRect(captionRect, face);
+    painter.setFont(font);
+    painter.setPen(RoleColour(box, ColourRole::FontColor));
+    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+}
+
+void PreviewPainter::PaintChild(QPainter& painter, const PreviewElement& child, const PreviewPointer& pointer) const
+{
+    switch (child.kind) {
+    case ElementKind::Label:
+        PaintLabel(painter, child);
+        break;
+    case ElementKind::FlatButton:
+        PaintFlatButton(painter, child, pointer);
+        break;
+    case ElementKind::Swatch:
+        PaintSwatch(painter, child);
+        break;
+    case ElementKind::Picture:
+        PaintPicture(painter, child);
+        break;
+    case ElementKind::Screen:
+    case ElementKind::Panel:
+        break;
+    }
+}
+
+void PreviewPainter::PaintLabel(QPainter& painter, const PreviewElement& label) const
+{
+    const QRect rect = WindowRect(label);
+    painter.fillRect(rect, RoleColour(label, ColourRole::Color));
+    if (label.caption.empty())
+        return;
+    painter.setFont(FontOf(label.text));
+    painter.setPen(RoleColour(label, ColourRole::FontColor));
+    const Qt::Alignment alignment = Qt::AlignTop | (label.text.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    painter.drawText(rect, static_cast<int>(alignment), QString::fromUtf8(label.caption));
+}
+
+void PreviewPainter::PaintFlatButton(QPainter& painter, const PreviewElement& button,
+                                     const PreviewPointer& pointer) const
+{
+    const FlatButtonColours colours{
+        RoleColour(button, ColourRole::Color),       RoleColour(button, ColourRole::ColorFocused),
+        RoleColour(button, ColourRole::ColorDown),   RoleColour(button, ColourRole::ColorBorder),
+        RoleColour(button, ColourRole::ColorHighLight), RoleColour(button, ColourRole::ColorShadow),
+        RoleColour(button, ColourRole::FontColor),
+    };
+    const QPixmap* icon = pictures_.For(button.name);
+    ::PaintFlatButton(painter, WindowRect(button), colours, StateOf(button, pointer),
+                      QString::fromUtf8(button.caption), FontOf(button.text), icon ? *icon : QPixmap());
+}
+
+void PreviewPainter::PaintSwatch(QPainter& painter, const PreviewElement& swatch) const
+{
+    const QRect rect = WindowRect(swatch);
+    painter.fillRect(rect, RoleColour(swatch, ColourRole::Color));
+    PaintFlatEdges(painter, rect, RoleColour(swatch, ColourRole::ColorHighLight),
+                   RoleColour(swatch, ColourRole::ColorShadow));
+}
+
+void PreviewPainter::PaintPicture(QPainter& painter, const PreviewElement& picture) const
+{
+    if (const QPixmap* pixmap = pictures_.For(picture.name))
+        painter.drawPixmap(WindowRect(picture).topLeft(), *pixmap);
+}

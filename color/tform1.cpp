@@ -1,0 +1,258 @@
+#include "tform1.h"
+
+#include "apply_scheme.h"
+#include "aspect_chooser.h"
+#include "builtin_schemes.h"
+#include "clock_text.h"
+#include "command_guard.h"
+#include "dialogs.h"
+#include "flat_button.h"
+#include "flat_hint.h"
+#include "from_tcolor.h"
+#include "picture_box.h"
+#include "preview_view.h"
+#include "program_identity.h"
+#include "shell_colours.h"
+#include "shell_pictures.h"
+#include "title_strip.h"
+#include "window_font.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QUrl>
+
+#include <array>
+
+namespace {
+
+constexpr QSize kWindowSize(616, 378);
+constexpr QPoint kWindowPosition(116, 104);
+constexpr QPoint kBannerPosition(248, 272);
+constexpr int kTitleHeight = 25;
+constexpr std::chrono::milliseconds kClockInterval{1000};
+
+struct StripRow {
+    const char* name;
+    QRect bounds;
+};
+
+// Exactly these sizes: what lies outside the window is not seen.
+constexpr std::array kBorderStrips{
+    StripRow{"Label42", {0, 24, 3, 369}},
+    StripRow{"Label41", {613, 24, 3, 369}},
+    StripRow{"Label40", {0, 376, 620, 3}},
+};
+
+const FlatButtonColours kTitleButtonColours{
+    FromTColor(kShellBlue), FromTColor(kShellBlue), FromTColor(kShellBlue), FromTColor(kSkyBlue),
+    FromTColor(kAqua),      FromTColor(kAqua),      Qt::white,
+};
+
+QPalette WithColour(QPalette palette, QPalette::ColorRole role, const QColor& colour)
+{
+    palette.setColor(role, colour);
+    return palette;
+}
+
+} // namespace
+
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , dialogs_(dialogs)
+    , editor_(model_)
+    , hint_(new FlatHint(this))
+    , preview_(new PreviewView(model_, *hint_, this))
+    , timer1_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kProgramTitle);
+    setFixedSize(kWindowSize);
+    move(kWindowPosition);
+    setFont(WindowFont(kEightPointPixels));
+    setPalette(WithColour(WithColour(palette(), QPalette::Window, FromTColor(kMainWindowColour)),
+                          QPalette::WindowText, FromTColor(kDesktopWindowText)));
+    setAutoFillBackground(true);
+    hint_->setObjectName(QStringLiteral("FlatHint1"));
+
+    preview_->setObjectName(QStringLiteral("preview"));
+    preview_->setGeometry(rect());
+    connect(preview_, &PreviewView::elementClicked, this, &TForm1::ElementClick);
+    connect(preview_, &PreviewView::bareWindowClicked, this, &TForm1::FormClick);
+    connect(preview_, &PreviewView::bareWindowPointerMoved, this, &TForm1::FormMouseMove);
+
+    BuildChoosers();
+    BuildBanner();
+    BuildBorderStrips();
+    BuildTitleStrip();
+
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(kClockInterval);
+    connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    timer1_->start();
+}
+
+void TForm1::BuildTitleStrip()
+{
+    struct TitleButtonRow {
+        const char* name;
+        const char* caption;
+        QRect bounds;
+        void (TForm1::*click)();  // none for "Файл": its click and pointer moves belong to the file menu
+    };
+    static constexpr std::array kTitleButtons{
+        TitleButtonRow{"FlatButton25", "Файл", {4, 3, 40, 17}, nullptr},
+        TitleButtonRow{"FlatButton43", "О программе", {464, 3, 89, 17}, &TForm1::FlatButton43Click},
+        TitleButtonRow{"FlatButton24", "_", {568, 4, 17, 17}, &TForm1::FlatButton24Click},
+        TitleButtonRow{"FlatButton23", "X", {592, 4, 17, 17}, &TForm1::FlatButton23Click},
+    };
+
+    auto* strip = new TitleStrip(this);
+    strip->setObjectName(QStringLiteral("mxFlatFormTitle1"));
+    strip->setGeometry(0, 0, width(), kTitleHeight);
+    strip->setPicture(TitlePicture());
+    for (const TitleButtonRow& row : kTitleButtons) {
+        auto* button = new FlatButton(QString::fromUtf8(row.caption), strip);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(row.bounds);
+        button->setColours(kTitleButtonColours);
+        button->setFont(WindowFont(kEightPointPixels, true));
+        if (row.click)
+            connect(button, &FlatButton::clicked, this, row.click);
+    }
+}
+
+void TForm1::BuildBorderStrips()
+{
+    for (const StripRow& row : kBorderStrips) {
+        auto* strip = new QWidget(this);
+        strip->setObjectName(QString::fromLatin1(row.name));
+        strip->setGeometry(row.bounds);
+        strip->setPalette(WithColour(strip->palette(), QPalette::Window, FromTColor(kShellBlue)));
+        strip->setAutoFillBackground(true);
+    }
+}
+
+void TForm1::BuildBanner()
+{
+    pic1_ = new PictureBox(BannerPicture(false), this);
+    pic1_->setObjectName(QStringLiteral("pic1"));
+    pic1_->move(kBannerPosition);
+    connect(pic1_, &PictureBox::pointerMoved, this, &TForm1::pic1MouseMove);
+
+    pic2_ = new PictureBox(BannerPicture(true), this);
+    pic2_->setObjectName(QStringLiteral("pic2"));
+    pic2_->move(kBannerPosition);
+    pic2_->setCursor(Qt::PointingHandCursor);
+    pic2_->hide();
+    connect(pic2_, &PictureBox::clicked, this, &TForm1::pic2Click);
+}
+
+void TForm1::BuildChoosers()
+{
+    for (const Chooser& chooser : Choosers()) {
+        auto* box = new AspectChooser(chooser, this);
+        connect(box, &AspectChooser::buttonClicked, this, &TForm1::ChooserButtonClick);
+        choosers_.push_back(box);
+    }
+}
+
+void TForm1::RunCommand(const std::function<void()>& command)
+{
+    ::RunCommand(dialogs_, this, command);
+}
+
+void TForm1::showEvent(QShowEvent*)
+{
+    if (std::exchange(shown_, true))
+        return;
+    FormShow();
+}
+
+void TForm1::closeEvent(QCloseEvent*)
+{
+    emit closed();
+}
+
+void TForm1::FormShow()
+{
+    RunCommand([this] {
+        const QLocale locale = QLocale::system();
+        model_.SetCaption("data", DateText(QDate::currentDate(), locale).toStdString());
+        model_.SetCaption("vremya", TimeText(QTime::currentTime(), locale).toStdString());
+        ApplyScheme(model_, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
+    });
+}
+
+void TForm1::Timer1Timer()
+{
+    model_.SetCaption("vremya", TimeText(QTime::currentTime(), QLocale::system()).toStdString());
+}
+
+void TForm1::FormClick()
+{
+    emit formClicked();
+}
+
+void TForm1::FormMouseMove()
+{
+    pic2_->hide();
+    pic1_->show();
+}
+
+void TForm1::pic1MouseMove()
+{
+    pic1_->hide();
+    pic2_->show();
+}
+
+void TForm1::pic2Click()
+{
+    dialogs_.OpenUrl(QUrl(QStringLiteral("http://") + kWebAddress));
+}
+
+void TForm1::FlatButton23Click()
+{
+    close();
+}
+
+// The whole program leaves the screen, the about window too, until restored from the taskbar.
+void TForm1::FlatButton24Click()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
+            window->showMinimized();
+    }
+}
+
+void TForm1::FlatButton43Click()
+{
+    emit aboutRequested();
+}
+
+std::optional<TColor> TForm1::PickColour(TColor current)
+{
+    return dialogs_.PickColour(this, current);
+}
+
+void TForm1::ElementClick(const PreviewElement& element)
+{
+    RunCommand([this, &element] {
+        editor_.ClickElement(element.name, [this](TColor current) { return PickColour(current); });
+    });
+    ShowVisibleChooser();
+}
+
+void TForm1::ChooserButtonClick(std::string_view button)
+{
+    RunCommand([this, button] {
+        editor_.ClickChooserButton(button, [this](TColor current) { return PickColour(current); });
+    });
+    ShowVisibleChooser();
+}
+
+void TForm1::ShowVisibleChooser()
+{
+    const std::optional<int> visible = editor_.VisibleChooser();
+    for (std::size_t i = 0; i < choosers_.size(); ++i)
+        choosers_[i]->setVisible(visible == static_cast<int>(i));
+}
