@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QColor>
+
+// The classic desktop's system colours. The looks borrow them by name, and the
+// platform's own palette differs from one desktop to the next, so they are fixed here.
+inline constexpr QColor kDesktopColour{58, 110, 165};
+inline constexpr QColor kActiveCaptionColour{10, 36, 106};

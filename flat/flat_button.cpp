@@ -1,0 +1,69 @@
+#include "flat_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+FlatButton::FlatButton(const QString& text, QWidget* parent)
+    : QAbstractButton(parent)
+    , colours_{.color = QColor(212, 208, 200),
+               .colorFocused = QColor(212, 208, 200),
+               .colorDown = QColor(212, 208, 200),
+               .colorBorder = QColor(128, 128, 128),
+               .colorHighLight = Qt::white,
+               .colorShadow = Qt::black,
+               .fontColor = Qt::black}
+{
+    setText(text);
+    // Flat buttons never take the keyboard focus, so a click on one leaves the
+    // caret in the edit the user is typing into.
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void FlatButton::setColours(const FlatButtonColours& colours)
+{
+    colours_ = colours;
+    update();
+}
+
+void FlatButton::setColour(QColor FlatButtonColours::*role, const QColor& colour)
+{
+    if (colours_.*role == colour)
+        return;
+    colours_.*role = colour;
+    update();
+}
+
+FlatButtonState FlatButton::state() const
+{
+    if (isDown())
+        return FlatButtonState::Pressed;
+    return underMouse() ? FlatButtonState::UnderPointer : FlatButtonState::AtRest;
+}
+
+void FlatButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPixmap pixmap = icon().isNull() ? QPixmap() : icon().pixmap(iconSize());
+    PaintFlatButton(painter, rect(), colours_, state(), text(), font(), pixmap);
+}
+
+void FlatButton::enterEvent(QEnterEvent* event)
+{
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void FlatButton::leaveEvent(QEvent* event)
+{
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void FlatButton::mouseMoveEvent(QMouseEvent* event)
+{
+    QAbstractButton::mouseMoveEvent(event);
+    event->accept();
+    emit mouseMoved(event->position().toPoint());
+}

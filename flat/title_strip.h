@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <optional>
+
+// The title bar of a borderless window: a picture drawn from the top-left corner,
+// no text, room for buttons. Dragging its bare surface with the left mouse button
+// moves the window so that the grabbed point stays under the pointer.
+class TitleStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TitleStrip(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    std::optional<QPoint> grabOffset_;  // pointer minus window position while dragging
+};
