@@ -56,6 +56,7 @@ TColor ParseEntryLine(std::string_view line)
     const std::string_view red = TakeField(line);
     const std::string_view green = TakeField(line);
     const std::string_view blue = TakeField(line);
+    // One statement each: the first field that fails, in this order, is the one the error names.
     const std::int32_t r = ToInteger(red);
     const std::int32_t g = ToInteger(green);
     const std::int32_t b = ToInteger(blue);
@@ -64,6 +65,8 @@ TColor ParseEntryLine(std::string_view line)
 
 void ApplyScheme(PreviewModel& model, const SchemeText& text, int firstDataLine)
 {
+    // Every line is read and converted before the first group changes, so that a bad file
+    // leaves the preview as it was and the error still names the first step that fails.
     std::array<TColor, ApplyOrder.size()> colours;
     for (std::size_t step = 0; step < ApplyOrder.size(); ++step) {
         const long long line = static_cast<long long>(firstDataLine) + ApplyOrder[step];

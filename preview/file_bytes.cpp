@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -66,11 +65,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     if (file.Get() < 0)
         return std::nullopt;
 
-    // One byte more than the file holds, so that the read which finds its end needs no growth.
-    struct stat status {};
-    const bool sized = ::fstat(file.Get(), &status) == 0 && status.st_size > 0;
-    std::string bytes(sized ? static_cast<std::size_t>(status.st_size) + 1 : 4096, '\0');
-
+    std::string bytes(4096, '\0');  // a scheme file fits; larger files grow it
     std::size_t size = 0;
     for (;;) {
         if (size == bytes.size())

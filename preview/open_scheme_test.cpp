@@ -167,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "applied", Preview::Bronze},
         OpenCase{"NulEndsTheText", [] { return JoinLines(Bronze()) + std::string("\0rest\r\n", 7); }, "applied",
                  Preview::Bronze},
+        OpenCase{"LongerThanTheFirstRead", [] { return JoinLines(SavedBronze(std::string(10000, 'n'))); }, "applied",
+                 Preview::Bronze},
         OpenCase{"MarkerInTheName", [] { return JoinLines(SavedBronze("size 100")); }, "applied", Preview::Bronze},
         OpenCase{"BlackLineOnlyInTheHeader",
                  [] { return Replaced(JoinLines(SavedBronze("0 0 0 100")), "000 000 000 100", "000 000 000 100 "); },
