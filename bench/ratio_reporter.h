@@ -1,0 +1,26 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+// A benchmark that is to be compared with another one of the same run sets this label.
+std::string BaselineLabel(std::string_view baseline);
+
+// Prints the runs as the console does and keeps each one's time per iteration, so that
+// every labelled benchmark can be shown as a multiple of its baseline at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void PrintRatios(std::ostream& out) const;
+
+private:
+    struct Timing {
+        double seconds = 0;  // real time per iteration, the best of the repetitions
+        std::string baseline;
+    };
+    std::map<std::string, Timing> timings_;
+};
