@@ -162,6 +162,14 @@ TEST_F(WriteSchemeFileTest, WritesEveryLineWithCrLfAndReplacesAnOldFile)
     EXPECT_THAT(folder.Names(), ElementsAre("a.col"));
 }
 
+TEST_F(WriteSchemeFileTest, TheLongestNameTheFolderTakesCanBeWritten)
+{
+    const std::string path = folder.Path(std::string(251, 'n') + ".col");
+    WriteSchemeFile(path, text);
+    EXPECT_EQ(TestFolder::Read(path).size(), 45u);
+    EXPECT_EQ(folder.Names().size(), 1u);
+}
+
 TEST_F(WriteSchemeFileTest, AFolderThatCannotHoldTheFileIsReportedWithTheFullPath)
 {
     const std::string notAFolder = folder.Write("plain", "x");

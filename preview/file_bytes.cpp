@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -45,11 +46,13 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-// A fresh file beside `path`, created with the permissions a new file would get.
+// A fresh file in the folder of `path`, created with the permissions a new file would get.
+// Its name is short, so that any name the folder can hold can be written through it.
 int CreateSibling(const std::string& path, std::string& siblingPath)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        siblingPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const std::string name = ".col-save-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        siblingPath = std::filesystem::path(path).replace_filename(name).string();
         const int fd = ::open(siblingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
