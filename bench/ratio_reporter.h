@@ -14,6 +14,8 @@ std::string BaselineLabel(std::string_view baseline);
 // every labelled benchmark can be shown as a multiple of its baseline at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    using ConsoleReporter::ConsoleReporter;
+
     void ReportRuns(const std::vector<Run>& runs) override;
     void PrintRatios(std::ostream& out) const;
 
