@@ -185,7 +185,9 @@ void TForm1::FormShow()
 
 void TForm1::Timer1Timer()
 {
-    model_.SetCaption("vremya", TimeText(QTime::currentTime(), QLocale::system()).toStdString());
+    RunCommand([this] {
+        model_.SetCaption("vremya", TimeText(QTime::currentTime(), QLocale::system()).toStdString());
+    });
 }
 
 void TForm1::FormClick()
