@@ -39,7 +39,7 @@ FlatButtonState FlatButton::state() const
 {
     if (isDown())
         return FlatButtonState::Pressed;
-    return underMouse() ? FlatButtonState::UnderPointer : FlatButtonState::AtRest;
+    return pointerInside_ ? FlatButtonState::UnderPointer : FlatButtonState::AtRest;
 }
 
 void FlatButton::paintEvent(QPaintEvent*)
@@ -51,12 +51,14 @@ void FlatButton::paintEvent(QPaintEvent*)
 
 void FlatButton::enterEvent(QEnterEvent* event)
 {
+    pointerInside_ = true;
     update();
     QAbstractButton::enterEvent(event);
 }
 
 void FlatButton::leaveEvent(QEvent* event)
 {
+    pointerInside_ = false;
     update();
     QAbstractButton::leaveEvent(event);
 }
@@ -65,5 +67,9 @@ void FlatButton::mouseMoveEvent(QMouseEvent* event)
 {
     QAbstractButton::mouseMoveEvent(event);
     event->accept();
+    if (const bool inside = rect().contains(event->position().toPoint()); inside != pointerInside_) {
+        pointerInside_ = inside;
+        update();
+    }
     emit mouseMoved(event->position().toPoint());
 }

@@ -55,4 +55,7 @@ private:
     FlatButtonState state() const;
 
     FlatButtonColours colours_;
+    // Not underMouse(): while a mouse button is held the platform reports no
+    // leaving, yet a button whose press is dragged off it must look at rest.
+    bool pointerInside_ = false;
 };

@@ -51,7 +51,7 @@ protected:
     FlatButton button{QStringLiteral("OK"), &window};
 };
 
-enum class Pointer { Away, Over, Pressed };
+enum class Pointer { Away, Over, Pressed, PressedThenOff };
 
 struct LookCase {
     const char* name;
@@ -61,6 +61,8 @@ struct LookCase {
     QColor bottomRight;
 };
 
+void PrintTo(const LookCase& look, std::ostream* out) { *out << look.name; }
+
 class FlatButtonLookTest : public FlatButtonTest, public testing::WithParamInterface<LookCase> {};
 
 TEST_P(FlatButtonLookTest, DrawsTheFaceAndEdgeOfTheState)
@@ -68,8 +70,11 @@ TEST_P(FlatButtonLookTest, DrawsTheFaceAndEdgeOfTheState)
     const LookCase& look = GetParam();
     if (look.pointer != Pointer::Away)
         QTest::mouseMove(&button, centre());
-    if (look.pointer == Pointer::Pressed)
+    if (look.pointer == Pointer::Pressed || look.pointer == Pointer::PressedThenOff)
         QTest::mousePress(&button, Qt::LeftButton, {}, centre());
+    const QPoint releaseAt = look.pointer == Pointer::PressedThenOff ? QPoint(-20, 5) : centre();
+    if (look.pointer == Pointer::PressedThenOff)
+        QTest::mouseMove(&button, releaseAt);
 
     const QImage image = button.grab().toImage();
     const int right = button.width() - 1;
@@ -83,15 +88,17 @@ TEST_P(FlatButtonLookTest, DrawsTheFaceAndEdgeOfTheState)
     EXPECT_EQ(image.pixelColor(30, bottom), look.bottomRight);
     EXPECT_EQ(image.pixelColor(right, bottom), look.bottomRight);
 
-    if (look.pointer == Pointer::Pressed)
-        QTest::mouseRelease(&button, Qt::LeftButton, {}, centre());
+    if (look.pointer == Pointer::Pressed || look.pointer == Pointer::PressedThenOff)
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, releaseAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     States, FlatButtonLookTest,
     testing::Values(LookCase{"AtRest", Pointer::Away, kColours.color, kColours.colorBorder, kColours.colorBorder},
                     LookCase{"Raised", Pointer::Over, kColours.colorFocused, kColours.colorHighLight, kColours.colorShadow},
-                    LookCase{"Sunken", Pointer::Pressed, kColours.colorDown, kColours.colorShadow, kColours.colorHighLight}),
+                    LookCase{"Sunken", Pointer::Pressed, kColours.colorDown, kColours.colorShadow, kColours.colorHighLight},
+                    LookCase{"PressDraggedOff", Pointer::PressedThenOff, kColours.color, kColours.colorBorder,
+                             kColours.colorBorder}),
     [](const testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FlatButtonTest, ComesBackToRestWhenThePointerLeaves)
