@@ -112,7 +112,7 @@ TEST_F(TForm1Test, StartsBorderlessInBronzeWithTheDateAndTime)
 
     const QLocale locale = QLocale::system();
     EXPECT_EQ(QString::fromStdString(model().Find("data")->caption), DateText(QDate::currentDate(), locale));
-    const QTime shown = QTime::fromString(QString::fromStdString(model().Find("vremya")->caption), ClockFormat(locale));
+    const QTime shown = locale.toTime(QString::fromStdString(model().Find("vremya")->caption), ClockFormat(locale));
     ASSERT_TRUE(shown.isValid());
     EXPECT_THAT(shown.secsTo(QTime::currentTime()), testing::AllOf(testing::Ge(0), testing::Le(2)));
 
