@@ -4,6 +4,7 @@
 #include "flat_edges.h"
 #include "from_tcolor.h"
 #include "window_font.h"
+#include "window_rect.h"
 
 #include <QPainter>
 
@@ -51,12 +52,6 @@ const QFont& PreviewPainter::FontOf(const TextStyle& style) const
     return fonts_[FontIndex(style)];
 }
 
-QRect PreviewPainter::WindowRect(const PreviewElement& element) const
-{
-    const Bounds bounds = model_.WindowBounds(element);
-    return {bounds.left, bounds.top, bounds.width, bounds.height};
-}
-
 void PreviewPainter::Paint(QPainter& painter, const QRect& dirty, const PreviewPointer& pointer) const
 {
     const std::vector<PreviewElement>& elements = model_.Elements();
@@ -68,7 +63,7 @@ void PreviewPainter::Paint(QPainter& painter, const QRect& dirty, const PreviewP
         const std::span<const PreviewElement> children(elements.data() + first + 1, end - first - 1);
         first = end;
 
-        const QRect outer = WindowRect(container);
+        const QRect outer = WindowRect(model_, container);
         if (!outer.intersects(dirty))
             continue;
         const bool screen = container.kind == ElementKind::Screen;
@@ -82,7 +77,8 @@ void PreviewPainter::Paint(QPainter& painter, const QRect& dirty, const PreviewP
         // The flat buttons lie above every other child of their screen.
         for (const bool buttons : {false, true}) {
             for (const PreviewElement& child : children) {
-                if ((child.kind == ElementKind::FlatButton) == buttons && WindowRect(child).intersects(dirty))
+                const bool due = (child.kind == ElementKind::FlatButton) == buttons;
+                if (due && WindowRect(model_, child).intersects(dirty))
                     PaintChild(painter, child, pointer);
             }
         }
@@ -92,7 +88,7 @@ void PreviewPainter::Paint(QPainter& painter, const QRect& dirty, const PreviewP
 
 void PreviewPainter::PaintScreen(QPainter& painter, const PreviewElement& screen) const
 {
-    const QRect outer = WindowRect(screen);
+    const QRect outer = WindowRect(model_, screen);
     painter.fillRect(outer.adjusted(1, 1, -1, -1), RoleColour(screen, ColourRole::Color));
     const QColor frame = RoleColour(screen, ColourRole::ColorBorder);
     PaintFlatEdges(painter, outer, frame, frame);
@@ -100,7 +96,7 @@ void PreviewPainter::PaintScreen(QPainter& painter, const PreviewElement& screen
 
 void PreviewPainter::PaintGroupBox(QPainter& painter, const PreviewElement& box) const
 {
-    const QRect outer = WindowRect(box);
+    const QRect outer = WindowRect(model_, box);
     const QFont& font = FontOf(box.text);
     const QFontMetrics metrics(font);
     const QString caption = QString::fromUtf8(box.caption);
@@ -140,7 +136,7 @@ void PreviewPainter::PaintChild(QPainter& painter, const PreviewElement& child, 
 
 void PreviewPainter::PaintLabel(QPainter& painter, const PreviewElement& label) const
 {
-    const QRect rect = WindowRect(label);
+    const QRect rect = WindowRect(model_, label);
     painter.fillRect(rect, RoleColour(label, ColourRole::Color));
     if (label.caption.empty())
         return;
@@ -160,13 +156,13 @@ void PreviewPainter::PaintFlatButton(QPainter& painter, const PreviewElement& bu
         RoleColour(button, ColourRole::FontColor),
     };
     const QPixmap* icon = pictures_.For(button.name);
-    ::PaintFlatButton(painter, WindowRect(button), colours, StateOf(button, pointer),
+    ::PaintFlatButton(painter, WindowRect(model_, button), colours, StateOf(button, pointer),
                       QString::fromUtf8(button.caption), FontOf(button.text), icon ? *icon : QPixmap());
 }
 
 void PreviewPainter::PaintSwatch(QPainter& painter, const PreviewElement& swatch) const
 {
-    const QRect rect = WindowRect(swatch);
+    const QRect rect = WindowRect(model_, swatch);
     painter.fillRect(rect, RoleColour(swatch, ColourRole::Color));
     PaintFlatEdges(painter, rect, RoleColour(swatch, ColourRole::ColorHighLight),
                    RoleColour(swatch, ColourRole::ColorShadow));
@@ -175,5 +171,5 @@ void PreviewPainter::PaintSwatch(QPainter& painter, const PreviewElement& swatch
 void PreviewPainter::PaintPicture(QPainter& painter, const PreviewElement& picture) const
 {
     if (const QPixmap* pixmap = pictures_.For(picture.name))
-        painter.drawPixmap(WindowRect(picture).topLeft(), *pixmap);
+        painter.drawPixmap(WindowRect(model_, picture).topLeft(), *pixmap);
 }

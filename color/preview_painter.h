@@ -35,7 +35,6 @@ private:
     void PaintFlatButton(QPainter& painter, const PreviewElement& button, const PreviewPointer& pointer) const;
     void PaintSwatch(QPainter& painter, const PreviewElement& swatch) const;
     void PaintPicture(QPainter& painter, const PreviewElement& picture) const;
-    QRect WindowRect(const PreviewElement& element) const;
 
     const PreviewModel& model_;
     PreviewPictures pictures_;

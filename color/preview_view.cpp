@@ -1,6 +1,7 @@
 #include "preview_view.h"
 
 #include "flat_hint.h"
+#include "window_rect.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -35,17 +36,11 @@ void PreviewView::MeasureAutoSizedLabels()
     }
 }
 
-QRect PreviewView::WindowRect(const PreviewElement& element) const
-{
-    const Bounds bounds = model_.WindowBounds(element);
-    return {bounds.left, bounds.top, bounds.width, bounds.height};
-}
-
 void PreviewView::ElementChanged(const PreviewElement& element)
 {
     // An auto-sized label may have shrunk: its whole screen is drawn again.
     const PreviewElement* container = element.autoSize ? model_.Find(element.parent) : &element;
-    update(WindowRect(*container));
+    update(WindowRect(model_, *container));
 }
 
 void PreviewView::paintEvent(QPaintEvent* event)
@@ -63,7 +58,7 @@ const PreviewElement* PreviewView::ElementAt(QPoint position) const
 void PreviewView::UpdateFlatButton(const PreviewElement* element)
 {
     if (element && element->kind == ElementKind::FlatButton)
-        update(WindowRect(*element));
+        update(WindowRect(model_, *element));
 }
 
 void PreviewView::SetPointerOver(const PreviewElement* element)

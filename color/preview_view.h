@@ -36,7 +36,6 @@ private:
     void SetPointerOver(const PreviewElement* element);
     void UpdateFlatButton(const PreviewElement* element);
     const PreviewElement* ElementAt(QPoint position) const;
-    QRect WindowRect(const PreviewElement& element) const;
 
     PreviewModel& model_;
     PreviewPainter painter_;

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 class AspectChooser;
