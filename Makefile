@@ -1,8 +1,18 @@
 # Everything a fresh Debian machine needs: `make run` and `make test`.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+FUZZ_SECONDS ?= 300
 
-.PHONY: all deps configure build run test bench clean
+ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+CONFIGURE  := cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+NO_WINDOWS := -DCOL_EDITOR_GUI=OFF -DCOL_EDITOR_BENCH=OFF
+SANITIZERS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+.PHONY: all deps configure build run test sanitize fuzz bench clean
+# Steps run one after another in the order listed (`test` prints ctest's summary last);
+# ninja does the parallel work inside each.
+.NOTPARALLEL:
 
 all: build
 
@@ -10,7 +20,13 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/build.ninja: CMakeLists.txt | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE) -B $(BUILD)
+
+$(ASAN_BUILD)/build.ninja: CMakeLists.txt | deps
+	$(CONFIGURE) -B $(ASAN_BUILD) $(NO_WINDOWS) -DCMAKE_CXX_COMPILER=g++ "-DCMAKE_CXX_FLAGS=$(SANITIZERS)"
+
+$(FUZZ_BUILD)/build.ninja: CMakeLists.txt | deps
+	$(CONFIGURE) -B $(FUZZ_BUILD) $(NO_WINDOWS) -DCMAKE_CXX_COMPILER=clang++ -DCOL_EDITOR_FUZZ=ON
 
 configure: deps $(BUILD)/build.ninja
 
@@ -20,11 +36,21 @@ build: configure
 run: build
 	$(BUILD)/bin/col-editor
 
-test: build
+# The tests of the plain C++ folders under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+fuzz: $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target open_scheme_fuzzer
+	fuzz/run-fuzzer $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+test: FUZZ_SECONDS = 30
+test: build sanitize fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD)/bin/col-editor-bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
