@@ -1,0 +1,40 @@
+#include "about_label.h"
+
+#include <QMouseEvent>
+
+AboutLabel::AboutLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+    setMouseTracking(true);
+}
+
+QColor AboutLabel::fontColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void AboutLabel::setFontColor(const QColor& colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, colour);
+    setPalette(colours);
+}
+
+void AboutLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mouseMoved(event->position().toPoint());
+}
+
+void AboutLabel::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+// A press dragged off the label before release is no click, as with a button.
+void AboutLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPixmap>
+
+enum class HandsetModel { M55, S55 };
+
+// Which way the handset's top end, the one with the screen, points in the picture.
+enum class TopEnd { Left, Right };
+
+// A stylised handset of `model` lying on its side and filling `size`, on a transparent
+// ground so the window shows around it.
+QPixmap HandsetPicture(HandsetModel model, QSize size, TopEnd top);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include <string_view>
+
+class Dialogs;
+
+// The about window: the program's title, two handsets, the author's contact details and
+// the web site. Modeless and hidden until asked for; its "X" only hides it, so whatever
+// the pointer changed stays as it was for the next showing. The e-mail addresses and the
+// web button hand their address to the desktop through `dialogs`.
+class Tabout : public QWidget {
+    Q_OBJECT
+
+public:
+    Tabout(Dialogs& dialogs, const QString& webAddress, QWidget* parent = nullptr);
+
+    // Makes the window visible and brings it in front of the program's other windows.
+    void ShowInFront();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void BuildHandsetPictures();
+    void BuildBorderStrips();
+    void BuildTitleStrip();
+    void BuildContactBox();
+    void BuildWebButton(const QString& webAddress);
+
+    void FlatButton1Click();
+    void PointerMovedOver(std::string_view element);
+    void ElementClicked(std::string_view element);
+
+    QWidget& Element(std::string_view name);
+
+    Dialogs& dialogs_;
+};
