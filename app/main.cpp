@@ -1,4 +1,6 @@
+#include "program_identity.h"
 #include "qt_dialogs.h"
+#include "tabout.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -8,6 +10,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QtDialogs dialogs;
     TForm1 form1(dialogs);
+    Tabout about(dialogs, kWebAddress);
+    QObject::connect(&form1, &TForm1::aboutRequested, &about, &Tabout::ShowInFront);
     QObject::connect(&form1, &TForm1::closed, &application, &QApplication::quit);
     form1.show();
     return application.exec();
