@@ -246,7 +246,8 @@ void Tabout::PointerMovedOver(std::string_view element)
         if (rule.element != element)
             continue;
         for (const FontColourChange& change : rule.changes) {
-            [[maybe_unused]] const bool declared = Element(change.element).setProperty("FontColor", FromTColor(change.colour));
+            [[maybe_unused]] const bool declared =
+                Element(change.element).setProperty("FontColor", FromTColor(change.colour));
             Q_ASSERT(declared);
         }
     }
