@@ -12,6 +12,11 @@ class ScriptedDialogs : public Dialogs {
 public:
     std::deque<std::optional<TColor>> colourAnswers;  // nothing: the dialog is cancelled
     std::vector<TColor> colourDialogOpenedOn;
+    std::deque<std::optional<QString>> openAnswers;  // nothing: the dialog is cancelled
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<bool> confirmAnswers;
+    std::vector<QString> questions;
+    std::vector<QString> messages;
     std::vector<QString> errors;
     std::vector<QUrl> openedUrls;
 
@@ -26,17 +31,29 @@ public:
         colourAnswers.pop_front();
         return answer;
     }
-    std::optional<QString> OpenFileName(QWidget*) override { return Unexpected("open"); }
-    std::optional<QString> SaveFileName(QWidget*) override { return Unexpected("save"); }
-    void Message(QWidget*, const QString& text) override { Unexpected(text); }
-    bool Confirm(QWidget*, const QString& text) override { return Unexpected(text).has_value(); }
+    std::optional<QString> OpenFileName(QWidget*) override { return Next(openAnswers, "open"); }
+    std::optional<QString> SaveFileName(QWidget*) override { return Next(saveAnswers, "save"); }
+    void Message(QWidget*, const QString& text) override { messages.push_back(text); }
+    bool Confirm(QWidget*, const QString& text) override
+    {
+        questions.push_back(text);
+        return Next(confirmAnswers, text);
+    }
     void Error(QWidget*, const QString& text) override { errors.push_back(text); }
     void OpenUrl(const QUrl& url) override { openedUrls.push_back(url); }
 
 private:
-    static std::optional<QString> Unexpected(const QString& what)
+    // The next scripted answer. A dialog opened without one is a failure, answered as if cancelled.
+    template <typename Answer>
+    static Answer Next(std::deque<Answer>& answers, const QString& what)
     {
-        ADD_FAILURE() << "unexpected dialog: " << what.toStdString();
-        return std::nullopt;
+        Answer answer{};
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected dialog: " << what.toStdString();
+        } else {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        return answer;
     }
 };

@@ -6,6 +6,7 @@
 #include "clock_text.h"
 #include "command_guard.h"
 #include "dialogs.h"
+#include "file_menu.h"
 #include "flat_button.h"
 #include "flat_hint.h"
 #include "from_tcolor.h"
@@ -84,6 +85,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     BuildBanner();
     BuildBorderStrips();
     BuildTitleStrip();
+    auto* fileMenu = new FileMenu(*this, model_, dialogs_);
+    connect(this, &TForm1::formClicked, fileMenu, &FileMenu::CloseMenus);
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kClockInterval);

@@ -1,0 +1,191 @@
+#include "file_menu.h"
+
+#include "apply_scheme.h"
+#include "builtin_schemes.h"
+#include "capture_scheme.h"
+#include "command_guard.h"
+#include "dialogs.h"
+#include "file_menu_panels.h"
+#include "flat_button.h"
+#include "flat_panel.h"
+#include "name_prompt.h"
+#include "open_scheme.h"
+#include "scheme_name_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+
+namespace {
+
+using Handler = void (FileMenu::*)();
+
+struct HandlerRow {
+    std::string_view name;
+    Handler run;
+};
+
+QString MisfitMessage(const QString& misfit)
+{
+    return QStringLiteral("Имя палитры нельзя записать: знака «%1» нет в кодировке windows-1251, "
+                          "в которой телефон читает имя. Замените этот знак.")
+        .arg(misfit);
+}
+
+QString NotASchemeMessage(const QString& path)
+{
+    return QStringLiteral("Файл не содержит цветовой схемы: ") + path;
+}
+
+QString ReplaceQuestion(const QString& path)
+{
+    return QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(QDir::toNativeSeparators(path));
+}
+
+// Paths go to the file routines in the system's own encoding of file names.
+std::string ToFileName(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs)
+    : QObject(&window)
+    , window_(window)
+    , model_(model)
+    , dialogs_(dialogs)
+    , prompt_(new NamePrompt(&window))
+    , mfile1_(BuildFileMenu(&window))
+    , mfile2_(BuildSchemeSubmenu(&window))
+{
+    setObjectName(QStringLiteral("FileMenu"));
+    // Menus drop over the prompt too: it stays open beside them while the user works on.
+    for (QWidget* panel : {static_cast<QWidget*>(prompt_), static_cast<QWidget*>(mfile1_), static_cast<QWidget*>(mfile2_)})
+        panel->raise();
+
+    static constexpr std::array kHandlers{
+        HandlerRow{"FlatButton25Click", &FileMenu::ToggleFileMenu},
+        HandlerRow{"FlatButton25MouseMove", &FileMenu::CloseSubmenu},
+        HandlerRow{"FlatButton26MouseMove", &FileMenu::OpenSubmenu},
+        HandlerRow{"FlatButton32Click", &FileMenu::OpenScheme},
+        HandlerRow{"FlatButton32MouseMove", &FileMenu::CloseSubmenu},
+        HandlerRow{"FlatButton34Click", &FileMenu::ShowNamePrompt},
+        HandlerRow{"FlatButton34MouseMove", &FileMenu::CloseSubmenu},
+        HandlerRow{"FlatButton33Click", &FileMenu::Exit},
+        HandlerRow{"FlatButton33MouseMove", &FileMenu::CloseSubmenu},
+        HandlerRow{"FlatButton38Click", &FileMenu::SaveScheme},
+        HandlerRow{"FlatButton39Click", &FileMenu::HideNamePrompt},
+    };
+    for (const HandlerRow& row : kHandlers)
+        Bind(row.name, [this, run = row.run] { (this->*run)(); });
+    for (const SchemeItem& item : SchemeItems())
+        Bind(item.click, [this, scheme = item.scheme] { ApplyBuiltinScheme(scheme); });
+}
+
+void FileMenu::Bind(std::string_view handler, const std::function<void()>& run)
+{
+    auto* element = window_.findChild<FlatButton*>(ElementOf(handler));
+    Q_ASSERT(element);
+    if (handler.ends_with("Click"))
+        connect(element, &FlatButton::clicked, this, run);
+    else
+        connect(element, &FlatButton::mouseMoved, this, run);
+}
+
+void FileMenu::RunCommand(const std::function<void()>& command)
+{
+    ::RunCommand(dialogs_, &window_, command);
+}
+
+void FileMenu::ToggleFileMenu()
+{
+    if (mfile1_->isVisible())
+        CloseMenus();
+    else
+        mfile1_->show();
+}
+
+void FileMenu::OpenSubmenu()
+{
+    mfile2_->show();
+}
+
+void FileMenu::CloseSubmenu()
+{
+    mfile2_->hide();
+}
+
+// The submenu goes with the file menu: left on its own it would offer schemes beside nothing.
+void FileMenu::CloseMenus()
+{
+    mfile2_->hide();
+    mfile1_->hide();
+}
+
+void FileMenu::ApplyBuiltinScheme(std::string_view scheme)
+{
+    RunCommand([this, scheme] {
+        ApplyScheme(model_, FindBuiltinScheme(scheme).text, kBuiltinFirstDataLine);
+        CloseMenus();
+    });
+}
+
+// An error ends the command before the menu closes: it stays open for another try.
+void FileMenu::OpenScheme()
+{
+    RunCommand([this] {
+        if (const std::optional<QString> path = dialogs_.OpenFileName(&window_)) {
+            if (OpenSchemeFile(model_, col_, ToFileName(*path)) == OpenResult::NotAScheme)
+                dialogs_.Message(&window_, NotASchemeMessage(QDir::toNativeSeparators(*path)));
+        }
+        CloseMenus();
+    });
+}
+
+void FileMenu::ShowNamePrompt()
+{
+    prompt_->show();
+    prompt_->setFocus();
+}
+
+void FileMenu::HideNamePrompt()
+{
+    prompt_->hide();
+}
+
+void FileMenu::SaveScheme()
+{
+    RunCommand([this] {
+        save_.clear();
+        const QString name = prompt_->name();
+        if (!IsAcceptableSchemeName(name.toStdString())) {
+            dialogs_.Message(&window_, QStringLiteral("Неправельное имя!"));
+            return;
+        }
+        const EncodedSchemeName encoded = EncodeSchemeName(name);
+        if (!encoded.misfit.isEmpty()) {
+            dialogs_.Message(&window_, MisfitMessage(encoded.misfit));
+            return;
+        }
+        save_ = CaptureScheme(model_, encoded.bytes);
+        CloseMenus();
+        prompt_->hide();
+
+        const std::optional<QString> chosen = dialogs_.SaveFileName(&window_);
+        if (!chosen)
+            return;
+        const std::string path = SchemeFilePath(ToFileName(*chosen));
+        const QString shownPath = QFile::decodeName(QByteArray::fromStdString(path));
+        if (QFileInfo(shownPath).isFile() && !dialogs_.Confirm(&window_, ReplaceQuestion(shownPath)))
+            return;
+        WriteSchemeFile(path, save_);
+    });
+}
+
+void FileMenu::Exit()
+{
+    window_.close();
+}

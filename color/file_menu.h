@@ -1,0 +1,55 @@
+#pragma once
+
+#include "scheme_text.h"
+
+#include <QObject>
+
+#include <functional>
+#include <string_view>
+
+class Dialogs;
+class FlatPanel;
+class NamePrompt;
+class PreviewModel;
+class QWidget;
+
+// The file menu `mfile1` below the title button "Файл", its submenu `mfile2` of the built-in
+// schemes and the name prompt `mfile3` of "Сохранить", with the commands behind their items.
+// It binds itself to the window's elements through the names of their handlers, so it is made
+// once the title strip exists; its panels lie above everything made before it.
+class FileMenu : public QObject {
+    Q_OBJECT
+
+public:
+    FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs);
+
+    // The lines of the last file that could be opened, and the last text built for saving.
+    const SchemeText& LoadedText() const { return col_; }
+    const SchemeText& SavedText() const { return save_; }
+
+    // Both menus close; the name prompt keeps its own state.
+    void CloseMenus();
+
+private:
+    void Bind(std::string_view handler, const std::function<void()>& run);
+    void RunCommand(const std::function<void()>& command);
+
+    void ToggleFileMenu();
+    void OpenSubmenu();
+    void CloseSubmenu();
+    void ApplyBuiltinScheme(std::string_view scheme);
+    void OpenScheme();
+    void ShowNamePrompt();
+    void HideNamePrompt();
+    void SaveScheme();
+    void Exit();
+
+    QWidget& window_;
+    PreviewModel& model_;
+    Dialogs& dialogs_;
+    NamePrompt* prompt_;
+    FlatPanel* mfile1_;
+    FlatPanel* mfile2_;
+    SchemeText col_;
+    SchemeText save_;
+};

@@ -1,0 +1,490 @@
+#include "file_menu.h"
+
+#include "apply_scheme.h"
+#include "builtin_schemes.h"
+#include "capture_scheme.h"
+#include "flat_button.h"
+#include "flat_edit.h"
+#include "grabbed_pixel.h"
+#include "qt_printers.h"
+#include "scripted_dialogs.h"
+#include "shell_colours.h"
+#include "tform1.h"
+#include "window_rect.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr QPoint kBareWindow{5, 30};
+constexpr TColor kEditedColour = ComposeColor(1, 2, 3);
+
+QColor Rgb(TColor colour)
+{
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+// Every colour of every element: what the user sees of a scheme.
+std::vector<std::array<TColor, kColourRoleCount>> Colours(const PreviewModel& model)
+{
+    std::vector<std::array<TColor, kColourRoleCount>> colours;
+    for (const PreviewElement& element : model.Elements())
+        colours.push_back(element.colours);
+    return colours;
+}
+
+std::vector<std::array<TColor, kColourRoleCount>> ColoursOf(std::string_view scheme)
+{
+    PreviewModel model;
+    ApplyScheme(model, FindBuiltinScheme(scheme).text, kBuiltinFirstDataLine);
+    return Colours(model);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+class FileMenuTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        menu = form.findChild<FileMenu*>();
+        preview = form.findChild<QWidget*>(QStringLiteral("preview"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(preview, nullptr);
+        // The pointer is where the last test left it; start each one away from every element.
+        QTest::mouseMove(preview, kBareWindow);
+    }
+
+    template <typename Widget = QWidget>
+    Widget* Find(const char* name) const
+    {
+        auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    bool Shown(const char* name) const { return Find(name)->isVisible(); }
+    void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+    void Hover(const char* name) { QTest::mouseMove(Find(name)); }
+
+    // The submenu item captioned with the scheme's name.
+    FlatButton* SchemeItem(std::string_view scheme) const
+    {
+        for (auto* item : Find("mfile2")->findChildren<FlatButton*>()) {
+            if (item->text() == QString::fromLatin1(scheme.data(), static_cast<qsizetype>(scheme.size())))
+                return item;
+        }
+        ADD_FAILURE() << "no item for " << scheme;
+        return nullptr;
+    }
+
+    void ApplyFromMenu(std::string_view scheme)
+    {
+        Click("FlatButton25");
+        Hover("FlatButton26");
+        QTest::mouseClick(SchemeItem(scheme), Qt::LeftButton);
+    }
+
+    // A colour no built-in scheme has, given to the workspace through the colour dialog.
+    void EditWorkspaceColour()
+    {
+        const QRect rect = WindowRect(model(), *model().Find("Panel1"));
+        dialogs.colourAnswers.push_back(kEditedColour);
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (const PreviewElement* hit = model().HitTest(x, y); hit && hit->name == "Panel1") {
+                    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(x, y));
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "Panel1 cannot be clicked";
+    }
+
+    void OpenFromMenu(const std::optional<QString>& path)
+    {
+        dialogs.openAnswers.push_back(path);
+        Click("FlatButton25");
+        Click("FlatButton32");
+    }
+
+    // "Сохранить", the name, "OK".
+    void OfferName(const QString& name)
+    {
+        if (!Shown("mfile1"))
+            Click("FlatButton25");
+        Click("FlatButton34");
+        Find<FlatEdit>("FlatEdit1")->setText(name);
+        Click("FlatButton38");
+    }
+
+    // Saves under `name`, answering the save dialog with `path`; nothing cancels it.
+    void Save(const QString& name, const std::optional<QString>& path)
+    {
+        dialogs.saveAnswers.push_back(path);
+        OfferName(name);
+    }
+
+    QString PathIn(const char* file) const { return folder.filePath(QString::fromUtf8(file)); }
+    const PreviewModel& model() const { return form.Model(); }
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    TForm1 form{dialogs};
+    FileMenu* menu = nullptr;
+    QWidget* preview = nullptr;
+};
+
+enum class Event {
+    ClickFile,
+    ClickNew,
+    ClickSave,
+    ClickPromptClose,
+    ClickBareWindow,
+    PointerOverFile,
+    PointerOverNew,
+    PointerOverOpen,
+    PointerOverSave,
+    PointerOverExit,
+    PointerOverSchemeItem,
+    PointerOverBareWindow,
+    PointerOverPreview,
+    PointerOverOtherTitleButton,
+};
+
+struct Step {
+    Event event;
+    bool menu;  // afterwards: `mfile1`, `mfile2`, `mfile3` shown
+    bool submenu;
+    bool prompt;
+};
+
+TEST_F(FileMenuTest, MenusOpenAndCloseByTheStateTable)
+{
+    const auto perform = [this](Event event) {
+        switch (event) {
+        case Event::ClickFile: return Click("FlatButton25");
+        case Event::ClickNew: return Click("FlatButton26");
+        case Event::ClickSave: return Click("FlatButton34");
+        case Event::ClickPromptClose: return Click("FlatButton39");
+        case Event::ClickBareWindow: return QTest::mouseClick(preview, Qt::LeftButton, {}, kBareWindow);
+        case Event::PointerOverFile: return Hover("FlatButton25");
+        case Event::PointerOverNew: return Hover("FlatButton26");
+        case Event::PointerOverOpen: return Hover("FlatButton32");
+        case Event::PointerOverSave: return Hover("FlatButton34");
+        case Event::PointerOverExit: return Hover("FlatButton33");
+        case Event::PointerOverSchemeItem: return QTest::mouseMove(SchemeItem("tin"));
+        case Event::PointerOverBareWindow: return QTest::mouseMove(preview, kBareWindow);
+        case Event::PointerOverPreview:
+            return QTest::mouseMove(preview, WindowRect(model(), *model().Find("Panel6")).center());
+        case Event::PointerOverOtherTitleButton: return Hover("FlatButton43");
+        }
+    };
+    const Step steps[] = {
+        {Event::PointerOverFile, false, false, false},
+        {Event::ClickFile, true, false, false},
+        {Event::PointerOverNew, true, true, false},
+        {Event::ClickNew, true, true, false},
+        {Event::PointerOverSchemeItem, true, true, false},
+        {Event::PointerOverOpen, true, false, false},
+        {Event::PointerOverNew, true, true, false},
+        {Event::PointerOverBareWindow, true, true, false},
+        {Event::PointerOverPreview, true, true, false},
+        {Event::PointerOverOtherTitleButton, true, true, false},
+        {Event::ClickBareWindow, false, false, false},
+        {Event::ClickFile, true, false, false},
+        {Event::PointerOverNew, true, true, false},
+        {Event::PointerOverFile, true, false, false},
+        {Event::PointerOverNew, true, true, false},
+        {Event::PointerOverSave, true, false, false},
+        {Event::PointerOverNew, true, true, false},
+        {Event::PointerOverExit, true, false, false},
+        {Event::PointerOverNew, true, true, false},
+        {Event::ClickSave, true, true, true},
+        {Event::ClickFile, false, false, true},
+        {Event::ClickFile, true, false, true},
+        {Event::ClickBareWindow, false, false, true},
+        {Event::ClickPromptClose, false, false, false},
+    };
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_FALSE(Shown("mfile2"));
+    EXPECT_FALSE(Shown("mfile3"));
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        perform(steps[i].event);
+        EXPECT_EQ(Shown("mfile1"), steps[i].menu) << "step " << i;
+        EXPECT_EQ(Shown("mfile2"), steps[i].submenu) << "step " << i;
+        EXPECT_EQ(Shown("mfile3"), steps[i].prompt) << "step " << i;
+    }
+}
+
+TEST_F(FileMenuTest, ClosedMenusTakeNoClicksAndOpenOnesLieAboveEverything)
+{
+    const QPoint openItem = Find("FlatButton32")->geometry().center() + Find("mfile1")->pos();
+    const QPoint schemeItem = Find("FlatButton29")->geometry().center() + Find("mfile2")->pos();
+    EXPECT_NE(form.childAt(openItem), Find("FlatButton32"));
+    EXPECT_NE(form.childAt(schemeItem), Find("FlatButton29"));
+
+    Click("FlatButton25");
+    Hover("FlatButton26");
+    Click("FlatButton34");
+    Hover("FlatButton26");
+    EXPECT_EQ(form.childAt(openItem), Find("FlatButton32"));
+    EXPECT_EQ(form.childAt(schemeItem), Find("FlatButton29"));  // over the name prompt too
+}
+
+TEST_F(FileMenuTest, MenusAndPromptAreDrawnInTheShellColours)
+{
+    const QPoint menuFace{9, 22};  // inside "Новое    >>", where the title strip lies beneath
+    const QPoint promptFace{73, 60};
+    const QPoint editFace{200, 80};
+    const QImage closed = form.grab().toImage();
+    ASSERT_NE(closed.pixelColor(menuFace), Rgb(kShellBlue));
+    ASSERT_NE(closed.pixelColor(promptFace), Rgb(kShellBlue));
+
+    Click("FlatButton25");
+    Click("FlatButton34");
+    Hover("FlatButton32");
+    const QImage open = form.grab().toImage();
+    EXPECT_EQ(open.pixelColor(menuFace), Rgb(kShellBlue));
+    EXPECT_EQ(open.pixelColor(8, 20), Rgb(kSkyBlue));         // the frame of an item at rest
+    EXPECT_EQ(open.pixelColor(8, 36), QColor(255, 0, 0));     // the edge of the item under the pointer
+    EXPECT_EQ(open.pixelColor(9, 40), Rgb(kShellBlue));       // its face does not change
+    EXPECT_EQ(open.pixelColor(promptFace), Rgb(kShellBlue));
+    EXPECT_EQ(open.pixelColor(100, 48), Rgb(kSkyBlue));
+    EXPECT_EQ(open.pixelColor(editFace), Rgb(kShellBlue));  // focused, and still the menu's blue
+    EXPECT_EQ(open.pixelColor(80, 64), Rgb(kSkyBlue));
+}
+
+std::vector<std::string_view> BuiltinSchemeNames()
+{
+    std::vector<std::string_view> names;
+    for (const BuiltinScheme& scheme : BuiltinSchemes())
+        names.push_back(scheme.name);
+    return names;
+}
+
+class BuiltinSchemeItemTest : public FileMenuTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(BuiltinSchemeItemTest, AppliesItsSchemeAndClosesBothMenus)
+{
+    const std::string_view scheme = GetParam();
+    ApplyFromMenu(scheme == "tin" ? "lead" : "tin");
+    ApplyFromMenu(scheme);
+
+    EXPECT_EQ(Colours(model()), ColoursOf(scheme));
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_FALSE(Shown("mfile2"));
+    EXPECT_THAT(dialogs.errors, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Submenu, BuiltinSchemeItemTest, testing::ValuesIn(BuiltinSchemeNames()),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(FileMenuTest, OpenedSaveRestoresThePreviewAndCancelKeepsIt)
+{
+    ApplyFromMenu("tin");
+    EditWorkspaceColour();
+    const auto saved = Colours(model());
+    Save(QStringLiteral("Mine"), PathIn("mine"));
+
+    ApplyFromMenu("bronze");
+    OpenFromMenu(PathIn("mine.col"));
+    EXPECT_EQ(Colours(model()), saved);
+    EXPECT_FALSE(Shown("mfile1"));
+    const SchemeText loaded = menu->LoadedText();
+    EXPECT_EQ(loaded.size(), 63U);
+
+    ApplyFromMenu("bronze");
+    OpenFromMenu(std::nullopt);
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
+    EXPECT_EQ(menu->LoadedText(), loaded);
+    EXPECT_THAT(dialogs.errors, IsEmpty());
+    EXPECT_THAT(dialogs.messages, IsEmpty());
+}
+
+TEST_F(FileMenuTest, OpenOfAMissingFileShowsTheErrorAndLeavesTheMenuOpen)
+{
+    OpenFromMenu(PathIn("missing.col"));
+    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot open file ") + PathIn("missing.col") + u'.'));
+    EXPECT_TRUE(Shown("mfile1"));
+    EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
+    EXPECT_THAT(menu->LoadedText(), IsEmpty());
+}
+
+TEST_F(FileMenuTest, OpenOfATextWithoutASchemeSaysSoAndChangesNothing)
+{
+    WriteFile(PathIn("notes.col"), "255 255 255 100\r\nnot a scheme\r\n");
+    OpenFromMenu(PathIn("notes.col"));
+    EXPECT_THAT(dialogs.messages, ElementsAre(QStringLiteral("Файл не содержит цветовой схемы: ") + PathIn("notes.col")));
+    EXPECT_THAT(dialogs.errors, IsEmpty());
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
+}
+
+struct RefusedName {
+    const char* name;
+    const char* message;  // a part of the message shown
+};
+
+void PrintTo(const RefusedName& refused, std::ostream* out)
+{
+    *out << '"' << refused.name << '"';
+}
+
+class RefusedNameTest : public FileMenuTest, public testing::WithParamInterface<RefusedName> {};
+
+TEST_P(RefusedNameTest, IsShownAMessageAndNothingIsWritten)
+{
+    const QString name = QString::fromUtf8(GetParam().name);
+    OfferName(name);
+
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_THAT(dialogs.messages.front().toStdString(), testing::HasSubstr(GetParam().message));
+    EXPECT_TRUE(Shown("mfile3"));
+    EXPECT_TRUE(Shown("mfile1"));
+    EXPECT_EQ(Find<FlatEdit>("FlatEdit1")->text(), name);
+    EXPECT_THAT(menu->SavedText(), IsEmpty());
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest,
+    testing::Values(RefusedName{"", "Неправельное имя!"},
+                    RefusedName{" ", "Неправельное имя!"},
+                    RefusedName{"  ", "Неправельное имя!"},
+                    RefusedName{"   ", "Неправельное имя!"},
+                    RefusedName{"Ночь \xE2\x98\x85", "«\xE2\x98\x85»"},
+                    RefusedName{"\xF0\x9F\x8C\x99 Moon", "«\xF0\x9F\x8C\x99»"}));
+
+TEST_F(FileMenuTest, SavesTheNameAsTypedInWindows1251)
+{
+    Click("FlatButton25");
+    Click("FlatButton34");
+    EXPECT_TRUE(Find("FlatEdit1")->hasFocus());
+    // Typed key by key, as a keyboard with a Russian layout sends them.
+    for (const QChar character : QStringLiteral(" Ночь ё "))
+        QTest::sendKeyEvent(QTest::Click, Find("FlatEdit1"), Qt::Key_unknown, QString(character), Qt::NoModifier);
+    dialogs.saveAnswers.push_back(PathIn("night"));
+    Click("FlatButton38");
+
+    const QByteArray bytes = FileBytes(PathIn("night.col"));
+    EXPECT_TRUE(bytes.startsWith("ColourScheme\r\n \xCD\xEE\xF7\xFC \xB8 \r\nData\r\n"));
+    EXPECT_EQ(bytes.toStdString(), JoinLines(CaptureScheme(model(), " \xCD\xEE\xF7\xFC \xB8 ")));
+    EXPECT_EQ(menu->SavedText(), SplitLines(bytes.toStdString()));
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_FALSE(Shown("mfile3"));
+    EXPECT_THAT(dialogs.questions, IsEmpty());
+}
+
+TEST_F(FileMenuTest, FourSpacesAreAName)
+{
+    Save(QStringLiteral("    "), PathIn("spaces"));
+    EXPECT_EQ(SplitLines(FileBytes(PathIn("spaces.col")).toStdString()).at(1), "    ");
+}
+
+TEST_F(FileMenuTest, AddsTheExtensionOnlyWhenTheChosenPathLacksIt)
+{
+    Save(QStringLiteral("a"), PathIn("a.col"));
+    Save(QStringLiteral("b"), PathIn("b.COL"));
+    Save(QStringLiteral("c"), PathIn("c.col.txt"));
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files, QDir::Name), ElementsAre("a.col", "b.COL", "c.col.txt.col"));
+}
+
+TEST_F(FileMenuTest, ReplacesAnExistingFileOnlyAfterYes)
+{
+    WriteFile(PathIn("old.col"), "keep me");
+    dialogs.confirmAnswers = {false, true};
+
+    Save(QStringLiteral("New"), PathIn("old"));
+    EXPECT_EQ(FileBytes(PathIn("old.col")), "keep me");
+    ASSERT_EQ(dialogs.questions.size(), 1U);
+    EXPECT_THAT(dialogs.questions.front().toStdString(), testing::HasSubstr(PathIn("old.col").toStdString()));
+
+    Save(QStringLiteral("New"), PathIn("old.col"));
+    EXPECT_EQ(FileBytes(PathIn("old.col")).toStdString(), JoinLines(CaptureScheme(model(), "New")));
+    EXPECT_EQ(dialogs.questions.size(), 2U);
+}
+
+TEST_F(FileMenuTest, CancelledOrFailedSaveWritesNothingAndLeavesMenuAndPromptHidden)
+{
+    Save(QStringLiteral("Kept"), std::nullopt);
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_FALSE(Shown("mfile3"));
+    EXPECT_EQ(menu->SavedText(), CaptureScheme(model(), "Kept"));
+
+    Save(QStringLiteral("Kept"), PathIn("no-such-folder/kept"));
+    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot create file ") + PathIn("no-such-folder/kept.col") + u'.'));
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_FALSE(Shown("mfile3"));
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), IsEmpty());
+}
+
+TEST_F(FileMenuTest, PromptCloseKeepsTheTypedName)
+{
+    Click("FlatButton25");
+    Click("FlatButton34");
+    Find<FlatEdit>("FlatEdit1")->setText(QStringLiteral("Draft"));
+    Click("FlatButton39");
+    EXPECT_FALSE(Shown("mfile3"));
+    EXPECT_TRUE(Shown("mfile1"));
+    Click("FlatButton34");
+    EXPECT_EQ(Find<FlatEdit>("FlatEdit1")->text(), QStringLiteral("Draft"));
+}
+
+TEST_F(FileMenuTest, SavedDataOfTinAreTinsDataLines)
+{
+    ApplyFromMenu("tin");
+    Save(QStringLiteral("tin"), PathIn("tin"));
+
+    const SchemeText saved = SplitLines(FileBytes(PathIn("tin.col")).toStdString());
+    const SchemeText& tin = FindBuiltinScheme("tin").text;
+    ASSERT_EQ(saved.size(), 64U);  // the header, the data and an empty line
+    EXPECT_EQ(SchemeText(saved.begin() + 3, saved.end() - 1), SchemeText(tin.begin() + kBuiltinFirstDataLine, tin.end()));
+}
+
+TEST_F(FileMenuTest, SavingAnOpenedSaveAgainGivesTheSameBytes)
+{
+    EditWorkspaceColour();
+    Save(QStringLiteral("Тест"), PathIn("first"));
+    ApplyFromMenu("multifund");
+    OpenFromMenu(PathIn("first.col"));
+    Save(QStringLiteral("Тест"), PathIn("second"));
+
+    EXPECT_EQ(FileBytes(PathIn("second.col")), FileBytes(PathIn("first.col")));
+    EXPECT_THAT(dialogs.errors, IsEmpty());
+}
+
+TEST_F(FileMenuTest, ExitClosesTheWindowWithoutAQuestion)
+{
+    QSignalSpy closed(&form, &TForm1::closed);
+    EditWorkspaceColour();
+    Click("FlatButton25");
+    Click("FlatButton33");
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_THAT(dialogs.questions, IsEmpty());
+}
+
+} // namespace

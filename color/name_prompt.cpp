@@ -1,0 +1,77 @@
+#include "name_prompt.h"
+
+#include "flat_button.h"
+#include "flat_edit.h"
+#include "from_tcolor.h"
+#include "shell_colours.h"
+#include "window_font.h"
+
+#include <QLabel>
+
+#include <array>
+
+namespace {
+
+constexpr QRect kPromptBounds(72, 48, 201, 41);
+constexpr QPoint kLabelPosition(8, 2);
+constexpr QRect kEditBounds(8, 16, 137, 19);
+
+const FlatButtonColours kButtonColours{
+    FromTColor(kShellBlue), FromTColor(kShellBlue), FromTColor(kShellBlue), FromTColor(kSkyBlue),
+    FromTColor(kAqua),      FromTColor(kAqua),      Qt::white,
+};
+
+struct ButtonRow {
+    const char* name;
+    const char* caption;
+    QRect bounds;
+};
+
+constexpr std::array kButtons{
+    ButtonRow{"FlatButton38", "OK", {152, 16, 25, 19}},
+    ButtonRow{"FlatButton39", "X", {184, 0, 17, 17}},
+};
+
+} // namespace
+
+NamePrompt::NamePrompt(QWidget* window)
+    : FlatPanel(window)
+    , edit_(new FlatEdit(this))
+{
+    setObjectName(QStringLiteral("mfile3"));
+    setGeometry(kPromptBounds);
+    setColor(FromTColor(kShellBlue));
+    setColorHighLight(FromTColor(kSkyBlue));
+    setColorShadow(FromTColor(kSkyBlue));
+    setFont(WindowFont(kEightPointPixels, true));
+    QPalette white = palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    setPalette(white);
+
+    auto* label = new QLabel(QStringLiteral("Введите имя палитры:"), this);
+    label->setObjectName(QStringLiteral("Label68"));
+    label->move(kLabelPosition);
+    label->adjustSize();
+
+    edit_->setObjectName(QStringLiteral("FlatEdit1"));
+    edit_->setGeometry(kEditBounds);
+    edit_->setColor(FromTColor(kShellBlue));
+    edit_->setColorFocused(FromTColor(kShellBlue));
+    edit_->setColorBorder(FromTColor(kSkyBlue));
+    edit_->setFontColor(Qt::white);
+    // Focusing the prompt puts the caret into the name.
+    setFocusProxy(edit_);
+
+    for (const ButtonRow& row : kButtons) {
+        auto* button = new FlatButton(QString::fromUtf8(row.caption), this);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(row.bounds);
+        button->setColours(kButtonColours);
+    }
+    hide();
+}
+
+QString NamePrompt::name() const
+{
+    return edit_->text();
+}
