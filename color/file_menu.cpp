@@ -20,11 +20,9 @@
 
 namespace {
 
-using Handler = void (FileMenu::*)();
-
 struct HandlerRow {
     std::string_view name;
-    Handler run;
+    void (FileMenu::*run)();
 };
 
 QString MisfitMessage(const QString& misfit)
@@ -36,7 +34,7 @@ QString MisfitMessage(const QString& misfit)
 
 QString NotASchemeMessage(const QString& path)
 {
-    return QStringLiteral("Файл не содержит цветовой схемы: ") + path;
+    return QStringLiteral("Файл не содержит цветовой схемы: ") + QDir::toNativeSeparators(path);
 }
 
 QString ReplaceQuestion(const QString& path)
@@ -57,14 +55,12 @@ FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs)
     , window_(window)
     , model_(model)
     , dialogs_(dialogs)
+    // Made in this order, so that the menus drop over the prompt too: it stays open beside them.
     , prompt_(new NamePrompt(&window))
     , mfile1_(BuildFileMenu(&window))
     , mfile2_(BuildSchemeSubmenu(&window))
 {
     setObjectName(QStringLiteral("FileMenu"));
-    // Menus drop over the prompt too: it stays open beside them while the user works on.
-    for (QWidget* panel : {static_cast<QWidget*>(prompt_), static_cast<QWidget*>(mfile1_), static_cast<QWidget*>(mfile2_)})
-        panel->raise();
 
     static constexpr std::array kHandlers{
         HandlerRow{"FlatButton25Click", &FileMenu::ToggleFileMenu},
@@ -139,7 +135,7 @@ void FileMenu::OpenScheme()
     RunCommand([this] {
         if (const std::optional<QString> path = dialogs_.OpenFileName(&window_)) {
             if (OpenSchemeFile(model_, col_, ToFileName(*path)) == OpenResult::NotAScheme)
-                dialogs_.Message(&window_, NotASchemeMessage(QDir::toNativeSeparators(*path)));
+                dialogs_.Message(&window_, NotASchemeMessage(*path));
         }
         CloseMenus();
     });

@@ -239,6 +239,25 @@ TEST_F(FileMenuTest, MenusOpenAndCloseByTheStateTable)
     }
 }
 
+TEST_F(FileMenuTest, SubmenuClosesWithTheFileMenuAfterOpenAndAfterAnAcceptedName)
+{
+    Click("FlatButton25");
+    Hover("FlatButton26");
+    dialogs.openAnswers.push_back(std::nullopt);
+    Click("FlatButton32");
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_FALSE(Shown("mfile2"));
+
+    Click("FlatButton25");
+    Click("FlatButton34");
+    Hover("FlatButton26");  // on the way from the name to "OK"
+    Find<FlatEdit>("FlatEdit1")->setText(QStringLiteral("Name"));
+    dialogs.saveAnswers.push_back(std::nullopt);
+    Click("FlatButton38");
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_FALSE(Shown("mfile2"));
+}
+
 TEST_F(FileMenuTest, ClosedMenusTakeNoClicksAndOpenOnesLieAboveEverything)
 {
     const QPoint openItem = Find("FlatButton32")->geometry().center() + Find("mfile1")->pos();
