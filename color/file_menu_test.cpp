@@ -5,13 +5,13 @@
 #include "capture_scheme.h"
 #include "flat_button.h"
 #include "flat_edit.h"
-#include "grabbed_pixel.h"
 #include "qt_printers.h"
 #include "scripted_dialogs.h"
 #include "shell_colours.h"
 #include "tform1.h"
 #include "window_rect.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
