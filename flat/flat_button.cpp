@@ -73,3 +73,10 @@ void FlatButton::mouseMoveEvent(QMouseEvent* event)
     }
     emit mouseMoved(event->position().toPoint());
 }
+
+// Hidden under the pointer, the button is sent no leave event.
+void FlatButton::hideEvent(QHideEvent* event)
+{
+    pointerInside_ = false;
+    QAbstractButton::hideEvent(event);
+}
