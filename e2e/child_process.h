@@ -1,0 +1,10 @@
+#pragma once
+
+class QProcess;
+
+// The child is killed when this test program dies, even when it is killed itself (a timeout of
+// the test runner), so no X server or editor outlives the test. Call before starting the process.
+void DieWithParent(QProcess& process);
+
+// Asks the child to end, and kills it when it does not end soon.
+void Stop(QProcess& process);

@@ -1,0 +1,153 @@
+#include "editor_user.h"
+
+#include "wait_until.h"
+#include "window_points.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace WindowPoints;
+
+namespace {
+
+constexpr QSize kMainWindowSize{616, 378};
+
+// Off the window, where the pointer rests between steps, so that no hint pops up over the picture.
+constexpr QPoint kRestingPlace{1000, 740};
+
+QStringList Titled(const QString& title)
+{
+    return {QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')};
+}
+
+std::string Named(const QColor& colour)
+{
+    return colour.name().toStdString();
+}
+
+// Beside the test program, named after the test, so a failed run can be looked at.
+void KeepPicture(const QImage& screen)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = test ? QString::fromLatin1(test->name()) : QStringLiteral("screen");
+    screen.save(QDir(QStringLiteral(E2E_ARTIFACT_DIR)).filePath(QStringLiteral("e2e-%1.png").arg(name)));
+}
+
+} // namespace
+
+EditorUser::EditorUser(XDisplay& display)
+    : display_(display)
+{
+    const WindowId window = display_.WaitForWindow({QStringLiteral("--classname"), QStringLiteral("^col-editor$")});
+    const QRect geometry = display_.Geometry(window);
+    if (geometry.size() != kMainWindowSize)
+        throw std::runtime_error("the first window shown is not the main window");
+    origin_ = geometry.topLeft();
+}
+
+QPoint EditorUser::OnScreen(QPoint windowPoint) const
+{
+    return origin_ + windowPoint;
+}
+
+QColor EditorUser::ColourAt(const QImage& screen, QPoint windowPoint) const
+{
+    return screen.pixelColor(OnScreen(windowPoint));
+}
+
+void EditorUser::ClickAndStepAside(QPoint windowPoint)
+{
+    display_.Click(OnScreen(windowPoint));
+    display_.MovePointer(kRestingPlace);
+}
+
+void EditorUser::WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what)
+{
+    WaitUntil(what, [&] { return ColourAt(display_.Grab(), windowPoint) == colour; });
+}
+
+void EditorUser::OpenFileMenu()
+{
+    display_.Click(OnScreen(kFileButton));
+    WaitForColour(kFileMenuFace, kShellBlue, "the file menu to open");
+}
+
+void EditorUser::ApplyBuiltinScheme(std::string_view scheme)
+{
+    const auto item = std::ranges::find(kSchemeItems, scheme, &SchemeItem::scheme);
+    if (item == kSchemeItems.end())
+        throw std::invalid_argument("no menu item for " + std::string(scheme));
+    OpenFileMenu();
+    display_.MovePointer(OnScreen(kNewItem));
+    WaitForColour(kSubmenuFace, kShellBlue, "the submenu of the built-in schemes to open");
+    ClickAndStepAside(item->point);
+}
+
+void EditorUser::PickColour(QPoint element, const QColor& colour)
+{
+    ClickAndStepAside(element);
+    const QStringList dialog = Titled(QStringLiteral("Select Color"));
+    display_.WaitForFocus(display_.WaitForWindow(dialog));
+    display_.PressKeys(QStringLiteral("alt+h"));
+    display_.PressKeys(QStringLiteral("ctrl+a"));
+    display_.Type(colour.name());
+    display_.PressKeys(QStringLiteral("Return"));
+    display_.WaitUntilGone(dialog);
+}
+
+void EditorUser::AnswerFileDialog(const QString& title, const QString& path)
+{
+    const QStringList dialog = Titled(title);
+    display_.WaitForFocus(display_.WaitForWindow(dialog));
+    // The file name field has the keyboard and may offer the last name chosen.
+    display_.PressKeys(QStringLiteral("ctrl+a"));
+    display_.Type(path);
+    display_.PressKeys(QStringLiteral("Return"));
+    display_.WaitUntilGone(dialog);
+}
+
+void EditorUser::SaveAs(const QString& schemeName, const QString& path)
+{
+    OpenFileMenu();
+    ClickAndStepAside(kSaveItem);
+    WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
+    display_.Click(OnScreen(kNameEdit));
+    display_.PressKeys(QStringLiteral("ctrl+a"));
+    display_.Type(schemeName);
+    ClickAndStepAside(kNameOk);
+    AnswerFileDialog(QStringLiteral("Save As"), path);
+}
+
+void EditorUser::Open(const QString& path)
+{
+    OpenFileMenu();
+    ClickAndStepAside(kOpenItem);
+    AnswerFileDialog(QStringLiteral("Open"), path);
+}
+
+testing::AssertionResult EditorUser::Shows(const SchemeColours& colours)
+{
+    QImage screen;
+    const auto showsAll = [&] {
+        screen = display_.Grab();
+        return std::ranges::all_of(kSamples, [&](const Sample& sample) {
+            return ColourAt(screen, sample.point) == colours.Of(sample.group);
+        });
+    };
+    try {
+        WaitUntil("the preview's colours", showsAll);
+        return testing::AssertionSuccess();
+    } catch (const WaitTimeout& timeout) {
+        KeepPicture(screen);
+        testing::AssertionResult failure = testing::AssertionFailure();
+        failure << timeout.what() << ':';
+        for (const Sample& sample : kSamples) {
+            const QColor shown = ColourAt(screen, sample.point);
+            if (shown != colours.Of(sample.group))
+                failure << "\n  " << sample.what << " shows " << Named(shown) << ", not " << Named(colours.Of(sample.group));
+        }
+        return failure;
+    }
+}

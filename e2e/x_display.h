@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// A window as xdotool names it: its X id in decimal.
+using WindowId = QString;
+
+// The X display as a user meets it: the pointer, the keyboard, the windows on the screen and the
+// picture they make. Points are in screen pixels. Every call ends in bounded time or throws.
+class XDisplay {
+public:
+    explicit XDisplay(const QString& display);
+
+    void MovePointer(QPoint to);
+    void Click(QPoint at);
+    // Key names as xdotool knows them: "Return", "ctrl+a", "alt+h".
+    void PressKeys(const QString& keys);
+    void Type(const QString& text);
+
+    // The first visible window that xdotool's search `criteria` ("--name", "^Open$") find.
+    WindowId WaitForWindow(const QStringList& criteria);
+    // Until no visible window matches `criteria` any longer.
+    void WaitUntilGone(const QStringList& criteria);
+    // Until `window` has the keyboard, so typed keys reach it.
+    void WaitForFocus(const WindowId& window);
+    QRect Geometry(const WindowId& window);
+
+    // The whole screen as it is shown now.
+    QImage Grab();
+
+private:
+    QByteArray Xdotool(const QStringList& arguments);
+    QStringList VisibleWindows(const QStringList& criteria);
+
+    QProcessEnvironment environment_;
+};

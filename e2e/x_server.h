@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// A private X server (Xvfb) on a display number nobody else uses, for as long as this object lives.
+class XServer {
+public:
+    // Throws std::runtime_error when the server does not come up in time.
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // ":<number>", for DISPLAY.
+    const QString& Display() const { return display_; }
+
+private:
+    QProcess process_;
+    QString display_;
+};
