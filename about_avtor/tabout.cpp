@@ -8,6 +8,7 @@
 #include "flat_group_box.h"
 #include "from_tcolor.h"
 #include "handset_picture.h"
+#include "shell_button_colours.h"
 #include "shell_colours.h"
 #include "title_strip.h"
 #include "window_font.h"
@@ -108,12 +109,6 @@ constexpr std::array kClickRules{
     ClickRule{"FlatButton2Click", "FlatButton2", "http://"},
 };
 
-// As the main window's title buttons.
-const FlatButtonColours kTitleButtonColours{
-    FromTColor(kShellBlue), FromTColor(kShellBlue), FromTColor(kShellBlue), FromTColor(kSkyBlue),
-    FromTColor(kAqua),      FromTColor(kAqua),      Qt::white,
-};
-
 const FlatButtonColours kWebButtonColours{
     FromTColor(kDesktopButtonFace), FromTColor(kShellBlue), FromTColor(kShellBlue), FromTColor(kShellBlue),
     FromTColor(kShellBlue),         FromTColor(kShellBlue), FromTColor(kDesktopWindowText),
@@ -185,7 +180,7 @@ void Tabout::BuildTitleStrip()
     auto* close = new FlatButton(QStringLiteral("X"), strip);
     close->setObjectName(QStringLiteral("FlatButton1"));
     close->setGeometry(kCloseButtonBounds);
-    close->setColours(kTitleButtonColours);
+    close->setColours(kShellButtonColours);
     close->setFont(WindowFont(kEightPointPixels, true));
     connect(close, &FlatButton::clicked, this, &Tabout::FlatButton1Click);
 }

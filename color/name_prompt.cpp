@@ -3,6 +3,7 @@
 #include "flat_button.h"
 #include "flat_edit.h"
 #include "from_tcolor.h"
+#include "shell_button_colours.h"
 #include "shell_colours.h"
 #include "window_font.h"
 
@@ -15,11 +16,6 @@ namespace {
 constexpr QRect kPromptBounds(72, 48, 201, 41);
 constexpr QPoint kLabelPosition(8, 2);
 constexpr QRect kEditBounds(8, 16, 137, 19);
-
-const FlatButtonColours kButtonColours{
-    FromTColor(kShellBlue), FromTColor(kShellBlue), FromTColor(kShellBlue), FromTColor(kSkyBlue),
-    FromTColor(kAqua),      FromTColor(kAqua),      Qt::white,
-};
 
 struct ButtonRow {
     const char* name;
@@ -66,7 +62,7 @@ NamePrompt::NamePrompt(QWidget* window)
         auto* button = new FlatButton(QString::fromUtf8(row.caption), this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.bounds);
-        button->setColours(kButtonColours);
+        button->setColours(kShellButtonColours);
     }
     hide();
 }

@@ -13,6 +13,7 @@
 #include "picture_box.h"
 #include "preview_view.h"
 #include "program_identity.h"
+#include "shell_button_colours.h"
 #include "shell_colours.h"
 #include "shell_pictures.h"
 #include "title_strip.h"
@@ -42,11 +43,6 @@ constexpr std::array kBorderStrips{
     StripRow{"Label42", {0, 24, 3, 369}},
     StripRow{"Label41", {613, 24, 3, 369}},
     StripRow{"Label40", {0, 376, 620, 3}},
-};
-
-const FlatButtonColours kTitleButtonColours{
-    FromTColor(kShellBlue), FromTColor(kShellBlue), FromTColor(kShellBlue), FromTColor(kSkyBlue),
-    FromTColor(kAqua),      FromTColor(kAqua),      Qt::white,
 };
 
 QPalette WithColour(QPalette palette, QPalette::ColorRole role, const QColor& colour)
@@ -117,7 +113,7 @@ void TForm1::BuildTitleStrip()
         auto* button = new FlatButton(QString::fromUtf8(row.caption), strip);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.bounds);
-        button->setColours(kTitleButtonColours);
+        button->setColours(kShellButtonColours);
         button->setFont(WindowFont(kEightPointPixels, true));
         if (row.click)
             connect(button, &FlatButton::clicked, this, row.click);
