@@ -4,10 +4,18 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+
+    // The editor speaks Russian; the standard dialogs' buttons should too.
+    QTranslator dialogTexts;
+    if (dialogTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&dialogTexts);
+
     QtDialogs dialogs;
     TForm1 form1(dialogs);
     Tabout about(dialogs, kWebAddress);

@@ -5,6 +5,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -40,6 +41,8 @@ QFileDialog* MakeSchemeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("*.col"));
+    // The current folder, not the one Qt remembers from an earlier run.
+    dialog->setDirectory(QDir::currentPath());
     // Saving replaces a file of the same name without a question.
     dialog->setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave);
     return dialog;
@@ -71,6 +74,10 @@ std::optional<TColor> QtDialogs::PickColour(QWidget* parent, TColor current)
         colourDialog_ = new QColorDialog(parent);
         // Qt's own dialog: the custom colours must be the ones this program keeps and restores.
         colourDialog_->setOption(QColorDialog::DontUseNativeDialog);
+        // Qt remembers custom colours across runs in its own settings; this program starts without any.
+        CustomColours unset;
+        unset.fill(Qt::white);
+        RestoreCustomColours(unset);
     }
     const CustomColours before = SavedCustomColours();
     colourDialog_->setCurrentColor(FromTColor(current));

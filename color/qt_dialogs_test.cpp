@@ -86,6 +86,16 @@ TEST_F(QtDialogsTest, CustomColoursSurviveAConfirmedUseOnly)
     }
 }
 
+TEST_F(QtDialogsTest, CustomColoursStartUnsetWhateverQtRemembered)
+{
+    QColorDialog::setCustomColor(3, Qt::red);
+    QtDialogs fresh;
+    WhenOpen<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+    fresh.PickColour(nullptr, 0);
+
+    EXPECT_EQ(QColorDialog::customColor(3), QColor(Qt::white));
+}
+
 TEST_F(QtDialogsTest, FileDialogsFilterSchemesAndOfferTheLastChosenFile)
 {
     QTemporaryDir folder;
