@@ -13,7 +13,7 @@ constexpr int kGraceMilliseconds = 3000;
 
 void DieWithParent(QProcess& process)
 {
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 void Stop(QProcess& process)

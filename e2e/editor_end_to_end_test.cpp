@@ -6,7 +6,9 @@
 #include "x_display.h"
 #include "x_server.h"
 
+#include <QColor>
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,33 +18,6 @@
 #include <optional>
 
 namespace {
-
-// Every test starts the editor afresh on an X server of its own and drives it from outside,
-// with the pointer and the keyboard only; it judges by the screen and the files written.
-class EditorEndToEnd : public testing::Test {
-protected:
-    // Here and not in the constructor, so that a window that never shows still gets the report below.
-    void SetUp() override { user_.emplace(display_); }
-
-    void TearDown() override
-    {
-        if (HasFailure())
-            std::cerr << editor_.Report().toStdString() << '\n';
-    }
-
-    QString PathInFolder(const QString& name) const { return folder_.filePath(name); }
-
-    // The pick of the colour dialog tests: far from every built-in scheme's workspace.
-    const QColor picked_{30, 90, 60};
-    const SchemeColours bronze_ = SchemeColours::Builtin("bronze");
-    const SchemeColours copper_ = SchemeColours::Builtin("copper");
-
-    QTemporaryDir folder_;
-    XServer server_;
-    EditorProcess editor_{server_.Display(), folder_.path()};
-    XDisplay display_{server_.Display()};
-    std::optional<EditorUser> user_;
-};
 
 QByteArray FileBytes(const QString& path)
 {
@@ -62,6 +37,45 @@ SchemeColours WithWorkspace(SchemeColours colours, const QColor& workspace)
     colours.Set(ColourGroup::WorkspaceBackground, workspace);
     return colours;
 }
+
+// Every test starts the editor afresh on an X server of its own and drives it from outside,
+// with the pointer and the keyboard only; it judges by the screen and the files written.
+class EditorEndToEnd : public testing::Test {
+protected:
+    // Here and not in the constructor, so that a window that never shows still gets the report below.
+    void SetUp() override { user_.emplace(display_); }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            std::cerr << editor_.Report().toStdString() << '\n';
+    }
+
+    // The screen backgrounds of bronze recoloured through the colour dialog, then "Сохранить" under
+    // `schemeName_` into the test's folder; gives the path of the file written.
+    QString SaveEditedBronze()
+    {
+        user_->PickColour(WindowPoints::kScreenBackground, picked_);
+        EXPECT_TRUE(user_->Shows(edited_));
+        user_->SaveAs(schemeName_, folder_.filePath(QStringLiteral("edited")));
+        const QString written = folder_.filePath(QStringLiteral("edited.col"));
+        WaitUntil("the saved file", [&] { return QFile::exists(written); });
+        return written;
+    }
+
+    const QString schemeName_ = QStringLiteral("e2e edited");
+    // Unlike the screen background of any built-in scheme, so the change shows.
+    const QColor picked_{30, 90, 60};
+    const SchemeColours bronze_ = SchemeColours::Builtin("bronze");
+    const SchemeColours copper_ = SchemeColours::Builtin("copper");
+    const SchemeColours edited_ = WithWorkspace(bronze_, picked_);
+
+    QTemporaryDir folder_;
+    XServer server_;
+    EditorProcess editor_{server_.Display(), folder_.path()};
+    XDisplay display_{server_.Display()};
+    std::optional<EditorUser> user_;
+};
 
 TEST_F(EditorEndToEnd, StartsShowingBronze)
 {
@@ -84,35 +98,26 @@ TEST_F(EditorEndToEnd, ColourDialogRecoloursEveryScreenBackground)
 
     user_->PickColour(WindowPoints::kScreenBackground, picked_);
 
-    EXPECT_TRUE(user_->Shows(WithWorkspace(bronze_, picked_)));
+    EXPECT_TRUE(user_->Shows(edited_));
 }
 
 TEST_F(EditorEndToEnd, SaveWritesTheShownColours)
 {
-    user_->PickColour(WindowPoints::kScreenBackground, picked_);
-    ASSERT_TRUE(user_->Shows(WithWorkspace(bronze_, picked_)));
+    const QString written = SaveEditedBronze();
 
-    user_->SaveAs(QStringLiteral("e2e green"), PathInFolder(QStringLiteral("green")));
-
-    const QString written = PathInFolder(QStringLiteral("green.col"));
-    WaitUntil("the saved file", [&] { return QFile::exists(written); });
-    EXPECT_EQ(FileBytes(written).toStdString(), WithWorkspace(bronze_, picked_).SavedFile("e2e green"));
+    EXPECT_EQ(FileBytes(written).toStdString(), edited_.SavedFile(schemeName_.toStdString()));
 }
 
 TEST_F(EditorEndToEnd, OpeningASavedFileBringsItsColoursBack)
 {
-    const SchemeColours saved = WithWorkspace(bronze_, picked_);
-    user_->PickColour(WindowPoints::kScreenBackground, picked_);
-    ASSERT_TRUE(user_->Shows(saved));
-    user_->SaveAs(QStringLiteral("e2e green"), PathInFolder(QStringLiteral("green")));
-    const QString written = PathInFolder(QStringLiteral("green.col"));
-    WaitUntil("the saved file", [&] { return QFile::exists(written); });
+    ASSERT_FALSE(LookAlike(copper_, edited_)) << "no sample point tells the edited colours from copper";
+    const QString written = SaveEditedBronze();
     user_->ApplyBuiltinScheme("copper");
     ASSERT_TRUE(user_->Shows(copper_));
 
     user_->Open(written);
 
-    EXPECT_TRUE(user_->Shows(saved));
+    EXPECT_TRUE(user_->Shows(edited_));
 }
 
 } // namespace

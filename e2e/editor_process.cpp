@@ -18,7 +18,7 @@ QString MadeFolder(const QString& folder, const QString& name)
     return path;
 }
 
-// Only what an X program needs; English texts, so the platform dialogs have the titles the test looks for.
+// Only what an X program needs, in one fixed locale with UTF-8 file names.
 QProcessEnvironment CleanEnvironment(const QString& display, const QString& folder)
 {
     const QString runtime = MadeFolder(folder, QStringLiteral("runtime"));

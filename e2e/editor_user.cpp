@@ -17,10 +17,9 @@ constexpr QSize kMainWindowSize{616, 378};
 // Off the window, where the pointer rests between steps, so that no hint pops up over the picture.
 constexpr QPoint kRestingPlace{1000, 740};
 
-QStringList Titled(const QString& title)
-{
-    return {QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')};
-}
+// Every window of the program, dialogs included; by what they show, not by their titles, which
+// follow the language of the dialogs.
+const QStringList kEditorWindows{QStringLiteral("--classname"), QStringLiteral("^col-editor$")};
 
 std::string Named(const QColor& colour)
 {
@@ -40,10 +39,15 @@ void KeepPicture(const QImage& screen)
 EditorUser::EditorUser(XDisplay& display)
     : display_(display)
 {
-    const WindowId window = display_.WaitForWindow({QStringLiteral("--classname"), QStringLiteral("^col-editor$")});
-    const QRect geometry = display_.Geometry(window);
-    if (geometry.size() != kMainWindowSize)
-        throw std::runtime_error("the first window shown is not the main window");
+    QStringList shown;
+    WaitUntil("the main window to show", [&] {
+        shown = display_.VisibleWindows(kEditorWindows);
+        return !shown.isEmpty();
+    });
+    mainWindow_ = shown.constFirst();
+    const QRect geometry = display_.Geometry(mainWindow_);
+    if (shown.size() != 1 || geometry.size() != kMainWindowSize)
+        throw std::runtime_error("the program did not start with its main window alone");
     origin_ = geometry.topLeft();
 }
 
@@ -74,6 +78,22 @@ void EditorUser::OpenFileMenu()
     WaitForColour(kFileMenuFace, kShellBlue, "the file menu to open");
 }
 
+// The window that opened over the main window and took the keyboard, so typed keys reach it.
+WindowId EditorUser::WaitForDialog()
+{
+    WindowId dialog;
+    WaitUntil("a dialog to open and take the keyboard", [&] {
+        dialog = display_.FocusedWindow();
+        return dialog != mainWindow_ && display_.VisibleWindows(kEditorWindows).contains(dialog);
+    });
+    return dialog;
+}
+
+void EditorUser::WaitUntilClosed(const WindowId& dialog)
+{
+    WaitUntil("the dialog to close", [&] { return !display_.VisibleWindows(kEditorWindows).contains(dialog); });
+}
+
 void EditorUser::ApplyBuiltinScheme(std::string_view scheme)
 {
     const auto item = std::ranges::find(kSchemeItems, scheme, &SchemeItem::scheme);
@@ -88,24 +108,23 @@ void EditorUser::ApplyBuiltinScheme(std::string_view scheme)
 void EditorUser::PickColour(QPoint element, const QColor& colour)
 {
     ClickAndStepAside(element);
-    const QStringList dialog = Titled(QStringLiteral("Select Color"));
-    display_.WaitForFocus(display_.WaitForWindow(dialog));
+    const WindowId dialog = WaitForDialog();
+    // Alt+H goes to the "HTML:" field, in Qt's English and Russian texts alike.
     display_.PressKeys(QStringLiteral("alt+h"));
     display_.PressKeys(QStringLiteral("ctrl+a"));
     display_.Type(colour.name());
     display_.PressKeys(QStringLiteral("Return"));
-    display_.WaitUntilGone(dialog);
+    WaitUntilClosed(dialog);
 }
 
-void EditorUser::AnswerFileDialog(const QString& title, const QString& path)
+void EditorUser::AnswerFileDialog(const QString& path)
 {
-    const QStringList dialog = Titled(title);
-    display_.WaitForFocus(display_.WaitForWindow(dialog));
+    const WindowId dialog = WaitForDialog();
     // The file name field has the keyboard and may offer the last name chosen.
     display_.PressKeys(QStringLiteral("ctrl+a"));
     display_.Type(path);
     display_.PressKeys(QStringLiteral("Return"));
-    display_.WaitUntilGone(dialog);
+    WaitUntilClosed(dialog);
 }
 
 void EditorUser::SaveAs(const QString& schemeName, const QString& path)
@@ -117,14 +136,14 @@ void EditorUser::SaveAs(const QString& schemeName, const QString& path)
     display_.PressKeys(QStringLiteral("ctrl+a"));
     display_.Type(schemeName);
     ClickAndStepAside(kNameOk);
-    AnswerFileDialog(QStringLiteral("Save As"), path);
+    AnswerFileDialog(path);
 }
 
 void EditorUser::Open(const QString& path)
 {
     OpenFileMenu();
     ClickAndStepAside(kOpenItem);
-    AnswerFileDialog(QStringLiteral("Open"), path);
+    AnswerFileDialog(path);
 }
 
 testing::AssertionResult EditorUser::Shows(const SchemeColours& colours)

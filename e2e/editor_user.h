@@ -39,8 +39,11 @@ private:
     void ClickAndStepAside(QPoint windowPoint);
     void WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what);
     void OpenFileMenu();
-    void AnswerFileDialog(const QString& title, const QString& path);
+    WindowId WaitForDialog();
+    void WaitUntilClosed(const WindowId& dialog);
+    void AnswerFileDialog(const QString& path);
 
     XDisplay& display_;
+    WindowId mainWindow_;
     QPoint origin_;
 };

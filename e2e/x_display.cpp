@@ -1,7 +1,6 @@
 #include "x_display.h"
 
 #include "bounded_tool.h"
-#include "wait_until.h"
 
 #include <stdexcept>
 
@@ -10,11 +9,6 @@ namespace {
 constexpr std::chrono::milliseconds kToolTimeout{10'000};
 // xdotool's own default of 12 ms between keys lets a busy program miss some.
 const QString kKeyDelayMilliseconds = QStringLiteral("30");
-
-std::string Described(const QStringList& criteria)
-{
-    return "a window " + criteria.join(QLatin1Char(' ')).toStdString();
-}
 
 int ShellValue(const QByteArray& shell, const char* name)
 {
@@ -67,25 +61,12 @@ QStringList XDisplay::VisibleWindows(const QStringList& criteria)
     return QString::fromLatin1(result.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-WindowId XDisplay::WaitForWindow(const QStringList& criteria)
+// Without a window manager the keyboard may follow the pointer, and xdotool then names no window.
+WindowId XDisplay::FocusedWindow()
 {
-    QStringList found;
-    WaitUntil(Described(criteria) + " to show", [&] {
-        found = VisibleWindows(criteria);
-        return !found.isEmpty();
-    });
-    return found.constFirst();
-}
-
-void XDisplay::WaitUntilGone(const QStringList& criteria)
-{
-    WaitUntil(Described(criteria) + " to close", [&] { return VisibleWindows(criteria).isEmpty(); });
-}
-
-void XDisplay::WaitForFocus(const WindowId& window)
-{
-    WaitUntil("window " + window.toStdString() + " to take the keyboard",
-              [&] { return QString::fromLatin1(Xdotool({QStringLiteral("getwindowfocus")}).trimmed()) == window; });
+    const ToolResult result =
+        RunTool(QStringLiteral(XDOTOOL_PROGRAM), {QStringLiteral("getwindowfocus")}, environment_, kToolTimeout);
+    return result.exitCode == 0 ? QString::fromLatin1(result.output.trimmed()) : WindowId();
 }
 
 QRect XDisplay::Geometry(const WindowId& window)

@@ -22,12 +22,10 @@ public:
     void PressKeys(const QString& keys);
     void Type(const QString& text);
 
-    // The first visible window that xdotool's search `criteria` ("--name", "^Open$") find.
-    WindowId WaitForWindow(const QStringList& criteria);
-    // Until no visible window matches `criteria` any longer.
-    void WaitUntilGone(const QStringList& criteria);
-    // Until `window` has the keyboard, so typed keys reach it.
-    void WaitForFocus(const WindowId& window);
+    // The visible windows that xdotool's search `criteria` find, e.g. {"--classname", "^col-editor$"}.
+    QStringList VisibleWindows(const QStringList& criteria);
+    // The window that has the keyboard; empty when none has it alone.
+    WindowId FocusedWindow();
     QRect Geometry(const WindowId& window);
 
     // The whole screen as it is shown now.
@@ -35,7 +33,6 @@ public:
 
 private:
     QByteArray Xdotool(const QStringList& arguments);
-    QStringList VisibleWindows(const QStringList& criteria);
 
     QProcessEnvironment environment_;
 };
