@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds kToolTimeout{10'000};
-// xdotool's own default of 12 ms between keys lets a busy program miss some.
+// A pause between typed keys, as a typist makes, so a program busy repainting still takes each in turn.
 const QString kKeyDelayMilliseconds = QStringLiteral("30");
 
 int ShellValue(const QByteArray& shell, const char* name)
