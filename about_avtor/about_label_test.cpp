@@ -1,5 +1,6 @@
 #include "about_label.h"
 
+#include "counting_window.h"
 #include "qt_printers.h"
 
 #include <QImage>
@@ -8,18 +9,6 @@
 #include <gmock/gmock.h>
 
 namespace {
-
-// A window that counts the pointer input reaching its own surface.
-class CountingWindow : public QWidget {
-public:
-    CountingWindow() { setMouseTracking(true); }
-    int moves = 0;
-    int presses = 0;
-
-protected:
-    void mouseMoveEvent(QMouseEvent*) override { ++moves; }
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
-};
 
 class AboutLabelTest : public testing::Test {
 protected:

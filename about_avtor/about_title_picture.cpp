@@ -1,13 +1,12 @@
 #include "about_title_picture.h"
 
-#include "desktop_colours.h"
 #include "from_tcolor.h"
 #include "program_identity.h"
 #include "shell_colours.h"
+#include "shell_frame.h"
 #include "window_font.h"
 
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace {
@@ -22,11 +21,7 @@ QPixmap AboutTitlePicture()
 {
     QPixmap picture(kTitleSize);
     QPainter painter(&picture);
-    // The same shade as the main window's strip, so the two read as one program.
-    QLinearGradient shade(0, 0, kTitleSize.width(), 0);
-    shade.setColorAt(0, FromTColor(kShellBlue));
-    shade.setColorAt(1, kDesktopColour);
-    painter.fillRect(picture.rect(), shade);
+    FillTitleShade(painter, kTitleSize);
 
     const QFont font = WindowFont(kEightPointPixels, true);
     painter.setFont(font);

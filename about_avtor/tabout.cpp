@@ -10,6 +10,7 @@
 #include "handset_picture.h"
 #include "shell_button_colours.h"
 #include "shell_colours.h"
+#include "shell_frame.h"
 #include "title_strip.h"
 #include "window_font.h"
 
@@ -34,16 +35,10 @@ constexpr TColor kLinkLightBlue = 14787891;  // red 51, green 165, blue 225
 constexpr TColor kNearWhite = 16316664;      // red 248, green 248, blue 248
 constexpr TColor kNearBlack = 328452;        // red 4, green 3, blue 5
 
-struct StripRow {
-    const char* name;
-    QRect bounds;
-};
-
-// Exactly these sizes: what lies outside the window is not seen.
 constexpr std::array kBorderStrips{
-    StripRow{"Label1", {0, 16, 3, 201}},
-    StripRow{"Label2", {0, 208, 409, 3}},
-    StripRow{"Label3", {407, 16, 3, 201}},
+    BorderStrip{"Label1", {0, 16, 3, 201}},
+    BorderStrip{"Label2", {0, 208, 409, 3}},
+    BorderStrip{"Label3", {407, 16, 3, 201}},
 };
 
 struct ImageRow {
@@ -140,7 +135,7 @@ Tabout::Tabout(Dialogs& dialogs, const QString& webAddress, QWidget* parent)
 
     // In this order from the bottom up: the frame stays whole over the handsets.
     BuildHandsetPictures();
-    BuildBorderStrips();
+    AddBorderStrips(*this, kBorderStrips);
     BuildTitleStrip();
     BuildContactBox();
     BuildWebButton(webAddress);
@@ -156,17 +151,6 @@ void Tabout::BuildHandsetPictures()
         image->setObjectName(QString::fromLatin1(row.name));
         image->setGeometry(row.bounds);
         image->setPixmap(HandsetPicture(row.model, row.bounds.size(), row.top));
-    }
-}
-
-void Tabout::BuildBorderStrips()
-{
-    for (const StripRow& row : kBorderStrips) {
-        auto* strip = new QWidget(this);
-        strip->setObjectName(QString::fromLatin1(row.name));
-        strip->setGeometry(row.bounds);
-        SetPaletteColour(*strip, QPalette::Window, kShellBlue);
-        strip->setAutoFillBackground(true);
     }
 }
 

@@ -24,7 +24,6 @@ protected:
 
 private:
     void BuildHandsetPictures();
-    void BuildBorderStrips();
     void BuildTitleStrip();
     void BuildContactBox();
     void BuildWebButton(const QString& webAddress);

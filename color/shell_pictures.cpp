@@ -3,9 +3,9 @@
 #include "from_tcolor.h"
 #include "program_identity.h"
 #include "shell_colours.h"
+#include "shell_frame.h"
 #include "window_font.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace {
@@ -38,10 +38,7 @@ QPixmap TitlePicture()
 {
     QPixmap picture(kTitleSize);
     QPainter painter(&picture);
-    QLinearGradient shade(0, 0, kTitleSize.width(), 0);
-    shade.setColorAt(0, FromTColor(kShellBlue));
-    shade.setColorAt(1, QColor(58, 110, 165));
-    painter.fillRect(picture.rect(), shade);
+    FillTitleShade(painter, kTitleSize);
     const QRect titleArea(kTitleLeft, 0, kTitleRight - kTitleLeft, kTitleSize.height());
     painter.setFont(FittingFont(kProgramTitle, titleArea.width(), 11, true));
     painter.setPen(Qt::white);

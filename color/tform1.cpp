@@ -15,6 +15,7 @@
 #include "program_identity.h"
 #include "shell_button_colours.h"
 #include "shell_colours.h"
+#include "shell_frame.h"
 #include "shell_pictures.h"
 #include "title_strip.h"
 #include "window_font.h"
@@ -33,16 +34,10 @@ constexpr QPoint kBannerPosition(248, 272);
 constexpr int kTitleHeight = 25;
 constexpr std::chrono::milliseconds kClockInterval{1000};
 
-struct StripRow {
-    const char* name;
-    QRect bounds;
-};
-
-// Exactly these sizes: what lies outside the window is not seen.
 constexpr std::array kBorderStrips{
-    StripRow{"Label42", {0, 24, 3, 369}},
-    StripRow{"Label41", {613, 24, 3, 369}},
-    StripRow{"Label40", {0, 376, 620, 3}},
+    BorderStrip{"Label42", {0, 24, 3, 369}},
+    BorderStrip{"Label41", {613, 24, 3, 369}},
+    BorderStrip{"Label40", {0, 376, 620, 3}},
 };
 
 QPalette WithColour(QPalette palette, QPalette::ColorRole role, const QColor& colour)
@@ -79,7 +74,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
 
     BuildChoosers();
     BuildBanner();
-    BuildBorderStrips();
+    AddBorderStrips(*this, kBorderStrips);
     BuildTitleStrip();
     auto* fileMenu = new FileMenu(*this, model_, dialogs_);
     connect(this, &TForm1::formClicked, fileMenu, &FileMenu::CloseMenus);
@@ -117,17 +112,6 @@ void TForm1::BuildTitleStrip()
         button->setFont(WindowFont(kEightPointPixels, true));
         if (row.click)
             connect(button, &FlatButton::clicked, this, row.click);
-    }
-}
-
-void TForm1::BuildBorderStrips()
-{
-    for (const StripRow& row : kBorderStrips) {
-        auto* strip = new QWidget(this);
-        strip->setObjectName(QString::fromLatin1(row.name));
-        strip->setGeometry(row.bounds);
-        strip->setPalette(WithColour(strip->palette(), QPalette::Window, FromTColor(kShellBlue)));
-        strip->setAutoFillBackground(true);
     }
 }
 

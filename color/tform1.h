@@ -44,7 +44,6 @@ protected:
 
 private:
     void BuildTitleStrip();
-    void BuildBorderStrips();
     void BuildBanner();
     void BuildChoosers();
     void ShowVisibleChooser();

@@ -1,5 +1,6 @@
 #include "flat_button.h"
 
+#include "counting_window.h"
 #include "grabbed_pixel.h"
 #include "qt_printers.h"
 
@@ -19,18 +20,6 @@ const FlatButtonColours kColours{
     .colorHighLight = QColor(250, 240, 230),
     .colorShadow = QColor(5, 5, 5),
     .fontColor = QColor(255, 255, 0),
-};
-
-// A window that counts the pointer input reaching its own surface.
-class CountingWindow : public QWidget {
-public:
-    CountingWindow() { setMouseTracking(true); }
-    int moves = 0;
-    int presses = 0;
-
-protected:
-    void mouseMoveEvent(QMouseEvent*) override { ++moves; }
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
 class FlatButtonTest : public testing::Test {

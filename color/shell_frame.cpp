@@ -1,0 +1,30 @@
+#include "shell_frame.h"
+
+#include "desktop_colours.h"
+#include "from_tcolor.h"
+#include "shell_colours.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QWidget>
+
+void AddBorderStrips(QWidget& window, std::span<const BorderStrip> strips)
+{
+    for (const BorderStrip& row : strips) {
+        auto* strip = new QWidget(&window);
+        strip->setObjectName(QString::fromLatin1(row.name));
+        strip->setGeometry(row.bounds);
+        QPalette palette = strip->palette();
+        palette.setColor(QPalette::Window, FromTColor(kShellBlue));
+        strip->setPalette(palette);
+        strip->setAutoFillBackground(true);
+    }
+}
+
+void FillTitleShade(QPainter& painter, QSize size)
+{
+    QLinearGradient shade(0, 0, size.width(), 0);
+    shade.setColorAt(0, FromTColor(kShellBlue));
+    shade.setColorAt(1, kDesktopColour);
+    painter.fillRect(QRect(QPoint(0, 0), size), shade);
+}
