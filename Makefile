@@ -51,6 +51,8 @@ test: build sanitize fuzz
 
 bench: build
 	$(BUILD)/bin/col-editor-bench
+	$(BUILD)/bin/col-editor-window-bench
+	bench/first-paint.sh $(BUILD)/bin
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
