@@ -80,10 +80,6 @@ void PaintScreen(QPainter& painter, QSizeF body, const HandsetLook& look)
     for (int line = 0; line < 3; ++line)
         painter.drawRect(QRectF(screen.left() + 6, screen.top() + screen.height() * (0.45 + 0.16 * line),
                                 screen.width() * (0.7 - 0.15 * line), 3));
-
-    painter.setPen(look.edge.darker(150));
-    painter.setFont(WindowFont(8, true));
-    painter.drawText(Part(body, 0, 0.06, 1, 0.05), Qt::AlignCenter, QStringLiteral("SIEMENS"));
 }
 
 void PaintKeys(QPainter& painter, QSizeF body, const HandsetLook& look)
