@@ -1,7 +1,7 @@
 #include "tform1.h"
 
 #include "apply_scheme.h"
-#include "aspect_chooser.h"
+#include "chooser_box.h"
 #include "builtin_schemes.h"
 #include "clock_text.h"
 #include "command_guard.h"
@@ -133,8 +133,8 @@ void TForm1::BuildBanner()
 void TForm1::BuildChoosers()
 {
     for (const Chooser& chooser : Choosers()) {
-        auto* box = new AspectChooser(chooser, this);
-        connect(box, &AspectChooser::buttonClicked, this, &TForm1::ChooserButtonClick);
+        auto* box = new ChooserBox(chooser, this);
+        connect(box, &ChooserBox::buttonClicked, this, &TForm1::ChooserButtonClick);
         choosers_.push_back(box);
     }
 }

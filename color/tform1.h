@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-class AspectChooser;
+class ChooserBox;
 class Dialogs;
 class FlatHint;
 class PictureBox;
@@ -66,7 +66,7 @@ private:
     ElementEditor editor_;
     FlatHint* hint_;
     PreviewView* preview_;
-    std::vector<AspectChooser*> choosers_;  // in the order of the chooser table
+    std::vector<ChooserBox*> choosers_;  // in the order of the chooser table
     PictureBox* pic1_ = nullptr;
     PictureBox* pic2_ = nullptr;
     QTimer* timer1_;

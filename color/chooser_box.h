@@ -8,11 +8,11 @@ struct Chooser;
 
 // One aspect chooser (`GroupBox1` .. `GroupBox7`), built from its row of the chooser table:
 // the question, the option buttons on their inner panel and the close button "X".
-class AspectChooser : public FlatGroupBox {
+class ChooserBox : public FlatGroupBox {
     Q_OBJECT
 
 public:
-    AspectChooser(const Chooser& chooser, QWidget* parent);
+    ChooserBox(const Chooser& chooser, QWidget* parent);
 
 signals:
     // An option or the close button, by its name (`FlatButton13`, `FlatButton12`).

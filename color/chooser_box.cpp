@@ -1,4 +1,4 @@
-#include "aspect_chooser.h"
+#include "chooser_box.h"
 
 #include "chooser_table.h"
 #include "desktop_colours.h"
@@ -29,7 +29,7 @@ const FlatButtonColours kButtonColours{
 
 } // namespace
 
-AspectChooser::AspectChooser(const Chooser& chooser, QWidget* parent)
+ChooserBox::ChooserBox(const Chooser& chooser, QWidget* parent)
     : FlatGroupBox(FromUtf8(chooser.caption), parent)
 {
     setObjectName(FromUtf8(chooser.name));
@@ -56,7 +56,7 @@ AspectChooser::AspectChooser(const Chooser& chooser, QWidget* parent)
     hide();
 }
 
-void AspectChooser::AddButton(QWidget* parent, std::string_view name, std::string_view caption, const QRect& bounds)
+void ChooserBox::AddButton(QWidget* parent, std::string_view name, std::string_view caption, const QRect& bounds)
 {
     auto* button = new FlatButton(FromUtf8(caption), parent);
     button->setObjectName(FromUtf8(name));
