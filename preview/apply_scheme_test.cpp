@@ -1,8 +1,10 @@
 #include "apply_scheme.h"
 
 #include "builtin_schemes.h"
+#include "preview_test_support.h"
 #include "scheme_test_support.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -94,7 +96,7 @@ TEST_F(ApplySchemeTest, EveryTargetTakesItsEntryAndNothingElseChanges)
 {
     for (const BuiltinScheme& scheme : BuiltinSchemes()) {
         SCOPED_TRACE(scheme.name);
-        const PreviewColours before = AllColours(model);
+        const PreviewModel before = model;
         ApplyScheme(model, scheme.text, kBuiltinFirstDataLine);
 
         for (const CapturedEntry& entry : CapturedEntries())
@@ -104,16 +106,9 @@ TEST_F(ApplySchemeTest, EveryTargetTakesItsEntryAndNothingElseChanges)
                     << target.element << " " << RoleName(target.role);
 
         // Labels that follow their screen show the screen's background, which is a group role.
-        const PreviewColours after = AllColours(model);
-        for (std::size_t element = 0; element < after.size(); ++element) {
-            const std::string& name = after[element].first;
-            for (int role = 0; role < kColourRoleCount; ++role) {
-                const auto colourRole = static_cast<ColourRole>(role);
-                const bool followsScreen = colourRole == ColourRole::Color && model.Find(name)->followsScreen;
-                if (!GroupOfRole({name, colourRole}) && !followsScreen) {
-                    EXPECT_EQ(after[element].second[role], before[element].second[role]) << name;
-                }
-            }
+        for (const auto& [name, role] : ChangedRoles(before, model)) {
+            const bool followsScreen = role == ColourRole::Color && model.Find(name)->followsScreen;
+            EXPECT_TRUE(GroupOfRole({name, role}) || followsScreen) << name << " " << RoleName(role);
         }
     }
 }
@@ -138,26 +133,26 @@ TEST_F(ApplySchemeTest, ExamplesOfTheBuiltinSchemes)
 TEST_F(ApplySchemeTest, ABuiltinSchemeGivesTheSamePreviewWhateverCameBefore)
 {
     ApplyScheme(model, Scheme("bronze"), kBuiltinFirstDataLine);
-    const PreviewColours bronze = AllColours(model);
+    const PreviewModel bronze = model;
 
     ApplyScheme(model, Scheme("RODazaz"), kBuiltinFirstDataLine);
     model.SetGroupColour(ColourGroup::CursorFrame, ComposeColor(1, 2, 3));
     ApplyScheme(model, Scheme("bronze"), kBuiltinFirstDataLine);
     ApplyScheme(model, Scheme("bronze"), kBuiltinFirstDataLine);
-    EXPECT_EQ(AllColours(model), bronze);
+    EXPECT_THAT(ChangedRoles(bronze, model), ::testing::IsEmpty());
 }
 
 TEST_F(ApplySchemeTest, LinesOfConstantEntriesAreNeverRead)
 {
     ApplyScheme(model, Scheme("bronze"), kBuiltinFirstDataLine);
-    const PreviewColours bronze = AllColours(model);
+    const PreviewModel bronze = model;
     ApplyScheme(model, Scheme("tin"), kBuiltinFirstDataLine);
 
     SchemeText text = Scheme("bronze");
     for (const ConstantEntry& entry : ConstantEntries())
         text[kBuiltinFirstDataLine + entry.index] = "not a data line";
     ApplyScheme(model, text, kBuiltinFirstDataLine);
-    EXPECT_EQ(AllColours(model), bronze);
+    EXPECT_THAT(ChangedRoles(bronze, model), ::testing::IsEmpty());
 }
 
 struct FailingText {
@@ -173,14 +168,14 @@ TEST_P(ApplySchemeFailureTest, KeepsEveryColourAndReportsTheFirstFailingStep)
 {
     PreviewModel model;
     ApplyScheme(model, FindBuiltinScheme("tin").text, kBuiltinFirstDataLine);
-    const PreviewColours before = AllColours(model);
+    const PreviewModel before = model;
 
     SchemeText text = FindBuiltinScheme("bronze").text;
     GetParam().spoil(text);
     const SchemeText given = text;
 
     EXPECT_EQ(CommandErrorMessage([&] { ApplyScheme(model, text, GetParam().firstDataLine); }), GetParam().message);
-    EXPECT_EQ(AllColours(model), before);
+    EXPECT_THAT(ChangedRoles(before, model), ::testing::IsEmpty());
     EXPECT_EQ(text, given);
 }
 

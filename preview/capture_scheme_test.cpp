@@ -4,6 +4,7 @@
 #include "builtin_schemes.h"
 #include "catalogue.h"
 #include "open_scheme.h"
+#include "preview_test_support.h"
 #include "scheme_test_support.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 #include <sys/resource.h>
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -67,7 +69,7 @@ TEST_P(CaptureRoundTripTest, TheSavedFileOpensToTheSamePreviewAndSavesTheSameByt
     SchemeText col;
     EXPECT_EQ(OpenSchemeFile(reopened, col, path), OpenResult::Applied);
     EXPECT_EQ(FirstDataLine(col), 3);
-    EXPECT_EQ(AllColours(reopened), AllColours(model));
+    EXPECT_THAT(ChangedRoles(model, reopened), IsEmpty());
 
     const std::string again = folder.Path("again.col");
     WriteSchemeFile(again, CaptureScheme(reopened, "round trip"));

@@ -3,6 +3,7 @@
 #include "apply_scheme.h"
 #include "builtin_schemes.h"
 #include "capture_scheme.h"
+#include "preview_test_support.h"
 #include "scheme_test_support.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include <functional>
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -141,13 +143,13 @@ protected:
 
 TEST_P(OpenSchemeFileTest, AppliesOrLeavesThePreview)
 {
-    const PreviewColours before = AllColours(model);
+    const PreviewModel before = model;
     const std::string bytes = GetParam().bytes();
     const std::string path = folder.Write("scheme.col", bytes);
 
     const std::string outcome = Open(path);
     EXPECT_EQ(outcome, GetParam().outcome);
-    EXPECT_EQ(AllColours(model), GetParam().preview == Preview::Bronze ? AllColours(bronze) : before);
+    EXPECT_THAT(ChangedRoles(GetParam().preview == Preview::Bronze ? bronze : before, model), IsEmpty());
 
     const SchemeText lines = SplitLines(bytes);
     EXPECT_EQ(col, outcome == "not a scheme" ? lines : WithoutEmptyLines(lines));
@@ -203,14 +205,14 @@ TEST(OpenSchemeFileErrorTest, AFileThatCannotBeOpenedChangesNothing)
     TestFolder folder;
     PreviewModel model;
     ApplyScheme(model, Bronze(), kBuiltinFirstDataLine);
-    const PreviewColours before = AllColours(model);
+    const PreviewModel before = model;
 
     for (const std::string& path : {folder.Path("missing.col"), folder.Path("")}) {
         SchemeText col{"kept"};
         EXPECT_EQ(CommandErrorMessage([&] { OpenSchemeFile(model, col, path); }), "Cannot open file " + path);
         EXPECT_THAT(col, ElementsAre("kept"));
     }
-    EXPECT_EQ(AllColours(model), before);
+    EXPECT_THAT(ChangedRoles(before, model), IsEmpty());
 }
 
 TEST(IsSchemeTextTest, NeedsAnExactBlackLine)

@@ -7,14 +7,6 @@
 #include <iterator>
 #include <unistd.h>
 
-PreviewColours AllColours(const PreviewModel& model)
-{
-    PreviewColours colours;
-    for (const PreviewElement& element : model.Elements())
-        colours.emplace_back(element.name, element.colours);
-    return colours;
-}
-
 std::string CommandErrorMessage(const std::function<void()>& call)
 {
     try {

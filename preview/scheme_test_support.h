@@ -1,19 +1,11 @@
 #pragma once
 
-#include "preview_model.h"
-
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
-
-// Every colour of every element, to see that an operation changed nothing or the same as another.
-using PreviewColours = std::vector<std::pair<std::string, std::array<TColor, kColourRoleCount>>>;
-PreviewColours AllColours(const PreviewModel& model);
 
 // Table rows print as their name when a case fails.
 template <typename Case>
