@@ -1,20 +1,6 @@
-#include "ratio_reporter.h"
-
-#include <benchmark/benchmark.h>
-
-#include <iostream>
-#include <unistd.h>
+#include "run_with_ratios.h"
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-
-    // Colours only on a terminal: piped into a file the escape codes would bury the figures.
-    RatioReporter reporter(::isatty(STDOUT_FILENO) ? RatioReporter::OO_Defaults : RatioReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(std::cout);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithRatios(argc, argv);
 }

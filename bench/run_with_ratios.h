@@ -1,0 +1,5 @@
+#pragma once
+
+// Runs the benchmarks named on the command line, prints their table, then each labelled
+// benchmark as a multiple of its baseline. Returns main's exit status.
+int RunBenchmarksWithRatios(int& argc, char** argv);
