@@ -1,5 +1,6 @@
 #include "flat_group_box.h"
 
+#include "counting_window.h"
 #include "qt_printers.h"
 
 #include <QFontMetrics>
@@ -10,15 +11,6 @@
 #include <gmock/gmock.h>
 
 namespace {
-
-class MoveCountingWindow : public QWidget {
-public:
-    MoveCountingWindow() { setMouseTracking(true); }
-    int moves = 0;
-
-protected:
-    void mouseMoveEvent(QMouseEvent*) override { ++moves; }
-};
 
 class FlatGroupBoxTest : public testing::Test {
 protected:
@@ -37,7 +29,7 @@ protected:
     }
 
     static constexpr QColor kBorder{10, 36, 106};
-    MoveCountingWindow window;
+    CountingWindow window;
     FlatGroupBox box{QStringLiteral("Об авторе..."), &window};
     QLabel label{QStringLiteral("ICQ:"), &box};
 };

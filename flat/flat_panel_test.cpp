@@ -1,5 +1,6 @@
 #include "flat_panel.h"
 
+#include "counting_window.h"
 #include "qt_printers.h"
 
 #include <QImage>
@@ -8,14 +9,6 @@
 #include <gmock/gmock.h>
 
 namespace {
-
-class PressCountingWindow : public QWidget {
-public:
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
-};
 
 TEST(FlatPanelTest, DrawsTheFaceWithALightTopLeftAndADarkBottomRightEdge)
 {
@@ -42,7 +35,7 @@ TEST(FlatPanelTest, DrawsTheFaceWithALightTopLeftAndADarkBottomRightEdge)
 
 TEST(FlatPanelTest, KeepsAPressOnItsFaceFromTheWindow)
 {
-    PressCountingWindow window;
+    CountingWindow window;
     window.resize(100, 100);
     FlatPanel panel(&window);
     panel.setGeometry(10, 10, 50, 50);
