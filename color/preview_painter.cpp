@@ -2,6 +2,7 @@
 
 #include "flat_button_look.h"
 #include "flat_edges.h"
+#include "flat_group_frame.h"
 #include "from_tcolor.h"
 #include "window_font.h"
 #include "window_rect.h"
@@ -33,10 +34,6 @@ FlatButtonState StateOf(const PreviewElement& button, const PreviewPointer& poin
         return FlatButtonState::AtRest;
     return pointer.pressed == &button ? FlatButtonState::Pressed : FlatButtonState::UnderPointer;
 }
-
-// The group box caption sits on the frame's top line, this far from the left, with a gap either side.
-constexpr int kGroupCaptionLeft = 8;
-constexpr int kGroupCaptionPadding = 2;
 
 } // namespace
 
@@ -97,20 +94,10 @@ void PreviewPainter::PaintScreen(QPainter& painter, const PreviewElement& screen
 void PreviewPainter::PaintGroupBox(QPainter& painter, const PreviewElement& box) const
 {
     const QRect outer = WindowRect(model_, box);
-    const QFont& font = FontOf(box.text);
-    const QFontMetrics metrics(font);
-    const QString caption = QString::fromUtf8(box.caption);
     const QColor face = RoleColour(box, ColourRole::Color);
-    const QColor frame = RoleColour(box, ColourRole::ColorBorder);
-
     painter.fillRect(outer, face);
-    PaintFlatEdges(painter, outer.adjusted(0, metrics.height() / 2, 0, 0), frame, frame);
-    const QRect captionRect(outer.left() + kGroupCaptionLeft, outer.top(),
-                            metrics.horizontalAdvance(caption) + 2 * kGroupCaptionPadding, metrics.height());
-    painter.fillRect(captionRect, face);
-    painter.setFont(font);
-    painter.setPen(RoleColour(box, ColourRole::FontColor));
-    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    PaintFlatGroupFrame(painter, outer, QString::fromUtf8(box.caption), FontOf(box.text), face,
+                        RoleColour(box, ColourRole::ColorBorder), RoleColour(box, ColourRole::FontColor));
 }
 
 void PreviewPainter::PaintChild(QPainter& painter, const PreviewElement& child, const PreviewPointer& pointer) const

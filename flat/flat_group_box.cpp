@@ -1,17 +1,9 @@
 #include "flat_group_box.h"
 
-#include "flat_edges.h"
+#include "flat_group_frame.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-
-constexpr int kCaptionLeft = 8;
-constexpr int kCaptionPadding = 2;
-
-}  // namespace
 
 FlatGroupBox::FlatGroupBox(const QString& title, QWidget* parent)
     : QWidget(parent)
@@ -36,17 +28,9 @@ void FlatGroupBox::setColorBorder(const QColor& colour)
 
 void FlatGroupBox::paintEvent(QPaintEvent*)
 {
-    const QFontMetrics metrics(font());
     QPainter painter(this);
-    const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
-    PaintFlatEdges(painter, frame, colorBorder_, colorBorder_);
-    if (title_.isEmpty())
-        return;
-
-    const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title_) + 2 * kCaptionPadding, metrics.height());
-    painter.fillRect(caption, palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title_);
+    PaintFlatGroupFrame(painter, rect(), title_, font(), palette().color(QPalette::Window), colorBorder_,
+                        palette().color(QPalette::WindowText));
 }
 
 void FlatGroupBox::mouseMoveEvent(QMouseEvent* event)
