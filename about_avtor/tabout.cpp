@@ -242,7 +242,7 @@ void Tabout::ElementClicked(std::string_view element)
 
 QWidget& Tabout::Element(std::string_view name)
 {
-    const QString objectName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString objectName = QString::fromUtf8(name);
     if (objectName == this->objectName())
         return *this;
     auto* element = findChild<QWidget*>(objectName);

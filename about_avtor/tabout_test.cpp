@@ -58,7 +58,7 @@ protected:
 
     QWidget& Element(std::string_view name)
     {
-        auto* element = about.findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
+        auto* element = about.findChild<QWidget*>(QString::fromUtf8(name));
         if (element == nullptr) {
             ADD_FAILURE() << "no element " << name;
             return about;

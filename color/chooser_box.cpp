@@ -7,20 +7,11 @@
 #include "from_tcolor.h"
 #include "shell_colours.h"
 #include "window_font.h"
+#include "window_rect.h"
 
 #include <QLabel>
 
 namespace {
-
-QRect ToRect(const Bounds& bounds)
-{
-    return {bounds.left, bounds.top, bounds.width, bounds.height};
-}
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const FlatButtonColours kButtonColours{
     FromTColor(kMainWindowColour), FromTColor(kSkyBlue), FromTColor(kSkyBlue), FromTColor(kNavy),
@@ -30,14 +21,14 @@ const FlatButtonColours kButtonColours{
 } // namespace
 
 ChooserBox::ChooserBox(const Chooser& chooser, QWidget* parent)
-    : FlatGroupBox(FromUtf8(chooser.caption), parent)
+    : FlatGroupBox(QString::fromUtf8(chooser.caption), parent)
 {
-    setObjectName(FromUtf8(chooser.name));
+    setObjectName(QString::fromUtf8(chooser.name));
     setGeometry(ToRect(kChooserBounds));
     setFont(WindowFont(kEightPointPixels, true));
     setColorBorder(FromTColor(kNavy));
 
-    auto* question = new QLabel(FromUtf8(chooser.question), this);
+    auto* question = new QLabel(QString::fromUtf8(chooser.question), this);
     question->setGeometry(ToRect(chooser.questionBounds));
     question->setAlignment(Qt::AlignTop | (chooser.questionCentred ? Qt::AlignHCenter : Qt::AlignLeft));
     QPalette questionPalette = question->palette();
@@ -58,8 +49,8 @@ ChooserBox::ChooserBox(const Chooser& chooser, QWidget* parent)
 
 void ChooserBox::AddButton(QWidget* parent, std::string_view name, std::string_view caption, const QRect& bounds)
 {
-    auto* button = new FlatButton(FromUtf8(caption), parent);
-    button->setObjectName(FromUtf8(name));
+    auto* button = new FlatButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(bounds);
     button->setColours(kButtonColours);
     connect(button, &FlatButton::clicked, this, [this, name] { emit buttonClicked(name); });

@@ -87,11 +87,6 @@ void AddHeading(FlatPanel* menu, const CaptionRow& row)
     heading->adjustSize();
 }
 
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 std::span<const SchemeItem> SchemeItems()
@@ -102,7 +97,7 @@ std::span<const SchemeItem> SchemeItems()
 QString ElementOf(std::string_view handler)
 {
     const std::string_view event = handler.ends_with("Click") ? "Click" : "MouseMove";
-    return FromUtf8(handler.substr(0, handler.size() - event.size()));
+    return QString::fromUtf8(handler.substr(0, handler.size() - event.size()));
 }
 
 FlatPanel* BuildFileMenu(QWidget* window)
@@ -119,6 +114,6 @@ FlatPanel* BuildSchemeSubmenu(QWidget* window)
     for (const CaptionRow& heading : kSubmenuHeadings)
         AddHeading(submenu, heading);
     for (const SchemeItem& item : kSchemeItems)
-        AddItem(submenu, ElementOf(item.click), FromUtf8(item.scheme), item.top);
+        AddItem(submenu, ElementOf(item.click), QString::fromUtf8(item.scheme), item.top);
     return submenu;
 }

@@ -5,6 +5,7 @@
 #include "capture_scheme.h"
 #include "flat_button.h"
 #include "flat_edit.h"
+#include "from_tcolor.h"
 #include "qt_printers.h"
 #include "scripted_dialogs.h"
 #include "shell_colours.h"
@@ -26,11 +27,6 @@ using ::testing::IsEmpty;
 
 constexpr QPoint kBareWindow{5, 30};
 constexpr TColor kEditedColour = ComposeColor(1, 2, 3);
-
-QColor Rgb(TColor colour)
-{
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
 
 // Every colour of every element: what the user sees of a scheme.
 std::vector<std::array<TColor, kColourRoleCount>> Colours(const PreviewModel& model)
@@ -279,21 +275,21 @@ TEST_F(FileMenuTest, MenusAndPromptAreDrawnInTheShellColours)
     const QPoint promptFace{73, 60};
     const QPoint editFace{200, 80};
     const QImage closed = form.grab().toImage();
-    ASSERT_NE(closed.pixelColor(menuFace), Rgb(kShellBlue));
-    ASSERT_NE(closed.pixelColor(promptFace), Rgb(kShellBlue));
+    ASSERT_NE(closed.pixelColor(menuFace), FromTColor(kShellBlue));
+    ASSERT_NE(closed.pixelColor(promptFace), FromTColor(kShellBlue));
 
     Click("FlatButton25");
     Click("FlatButton34");
     Hover("FlatButton32");
     const QImage open = form.grab().toImage();
-    EXPECT_EQ(open.pixelColor(menuFace), Rgb(kShellBlue));
-    EXPECT_EQ(open.pixelColor(8, 20), Rgb(kSkyBlue));         // the frame of an item at rest
+    EXPECT_EQ(open.pixelColor(menuFace), FromTColor(kShellBlue));
+    EXPECT_EQ(open.pixelColor(8, 20), FromTColor(kSkyBlue));         // the frame of an item at rest
     EXPECT_EQ(open.pixelColor(8, 36), QColor(255, 0, 0));     // the edge of the item under the pointer
-    EXPECT_EQ(open.pixelColor(9, 40), Rgb(kShellBlue));       // its face does not change
-    EXPECT_EQ(open.pixelColor(promptFace), Rgb(kShellBlue));
-    EXPECT_EQ(open.pixelColor(100, 48), Rgb(kSkyBlue));
-    EXPECT_EQ(open.pixelColor(editFace), Rgb(kShellBlue));  // focused, and still the menu's blue
-    EXPECT_EQ(open.pixelColor(80, 64), Rgb(kSkyBlue));
+    EXPECT_EQ(open.pixelColor(9, 40), FromTColor(kShellBlue));       // its face does not change
+    EXPECT_EQ(open.pixelColor(promptFace), FromTColor(kShellBlue));
+    EXPECT_EQ(open.pixelColor(100, 48), FromTColor(kSkyBlue));
+    EXPECT_EQ(open.pixelColor(editFace), FromTColor(kShellBlue));  // focused, and still the menu's blue
+    EXPECT_EQ(open.pixelColor(80, 64), FromTColor(kSkyBlue));
 }
 
 std::vector<std::string_view> BuiltinSchemeNames()

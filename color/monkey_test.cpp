@@ -8,6 +8,7 @@
 #include "file_menu_panels.h"
 #include "flat_button.h"
 #include "flat_edit.h"
+#include "from_tcolor.h"
 #include "qt_printers.h"
 #include "scheme_text.h"
 #include "scripted_dialogs.h"
@@ -140,11 +141,6 @@ std::ostream& operator<<(std::ostream& out, const Step& step)
     out << ", open: " << (plan.open ? kOpenTargets[*plan.open].file : "cancel");
     out << ", save: " << (plan.save ? kSaveTargets[*plan.save].answer : "cancel");
     return out << ", replace: " << (plan.replace ? "yes" : "no");
-}
-
-QColor Rgb(TColor colour)
-{
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
 std::optional<QByteArray> FileBytes(const QString& path)
@@ -448,7 +444,7 @@ private:
         for (const PreviewElement& element : form_.Model().Elements()) {
             if (element.kind == ElementKind::Swatch) {
                 EXPECT_EQ(window.pixelColor(WindowRect(form_.Model(), element).center()),
-                          Rgb(element.Colour(ColourRole::Color)))
+                          FromTColor(element.Colour(ColourRole::Color)))
                     << element.name;
             }
         }

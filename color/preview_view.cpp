@@ -16,14 +16,14 @@ PreviewView::PreviewView(PreviewModel& model, FlatHint& hint, QWidget* parent)
     setMouseTracking(true);
     model_.SetTextMeasure([this](std::string_view caption, const TextStyle& style) {
         const QFontMetrics metrics(painter_.FontOf(style));
-        return TextSize{metrics.horizontalAdvance(QString::fromUtf8(caption.data(), caption.size())),
+        return TextSize{metrics.horizontalAdvance(QString::fromUtf8(caption)),
                         metrics.height()};
     });
     MeasureAutoSizedLabels();
     model_.SetChangeListener([this](const PreviewElement& element) { ElementChanged(element); });
     hint.setHintSource(this, [this](QPoint position) {
         const std::string_view text = model_.HintAt(position.x(), position.y());
-        return QString::fromUtf8(text.data(), text.size());
+        return QString::fromUtf8(text);
     });
 }
 

@@ -8,8 +8,10 @@
 #include "command_error.h"
 #include "flat_button.h"
 #include "flat_hint.h"
+#include "from_tcolor.h"
 #include "program_identity.h"
 #include "scripted_dialogs.h"
+#include "window_rect.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -23,11 +25,6 @@ constexpr TColor kRed = ComposeColor(200, 16, 16);
 constexpr TColor kGreen = ComposeColor(16, 200, 16);
 constexpr QPoint kBareWindow{5, 30};
 
-QColor Rgb(TColor colour)
-{
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
-
 class TForm1Test : public testing::Test {
 protected:
     void SetUp() override
@@ -40,11 +37,7 @@ protected:
 
     const PreviewModel& model() const { return form.Model(); }
 
-    QRect WindowRect(std::string_view element) const
-    {
-        const Bounds bounds = model().WindowBounds(*model().Find(element));
-        return {bounds.left, bounds.top, bounds.width, bounds.height};
-    }
+    QRect WindowRect(std::string_view element) const { return ::WindowRect(model(), *model().Find(element)); }
 
     // The middle one of the points where a click reaches the element.
     QPoint PointOn(std::string_view element) const
@@ -76,7 +69,7 @@ protected:
     {
         int visible = 0;
         for (const Chooser& chooser : Choosers()) {
-            const auto* box = form.findChild<QWidget*>(QString::fromUtf8(chooser.name.data(), chooser.name.size()));
+            const auto* box = form.findChild<QWidget*>(QString::fromUtf8(chooser.name));
             EXPECT_NE(box, nullptr);
             if (box && box->isVisible()) {
                 EXPECT_EQ(visible, 0) << "two choosers shown";
@@ -243,19 +236,19 @@ TEST_F(TForm1Test, DrawsTheConfirmedColourOnEveryMemberOfTheGroup)
     Click("FlatProgressBar3");
 
     const QImage window = form.grab().toImage();
-    const QColor red = Rgb(kRed);
+    const QColor red = FromTColor(kRed);
     EXPECT_EQ(window.pixelColor(PointOn("Panel1")), red);
     EXPECT_EQ(window.pixelColor(PointOn("Panel4")), red);
     // `operator` has no background of its own: its last row, below the text, shows the screen's.
     const QRect label = WindowRect("operator");
     EXPECT_EQ(window.pixelColor(label.left() + 1, label.bottom()), red);
-    EXPECT_EQ(window.pixelColor(WindowRect("Label6").topLeft()), Rgb(kGreen));
-    EXPECT_EQ(window.pixelColor(WindowRect("Label6").bottomRight()), Rgb(kGreen));
+    EXPECT_EQ(window.pixelColor(WindowRect("Label6").topLeft()), FromTColor(kGreen));
+    EXPECT_EQ(window.pixelColor(WindowRect("Label6").bottomRight()), FromTColor(kGreen));
     EXPECT_EQ(window.pixelColor(WindowRect("FlatProgressBar3").center()), red);
     EXPECT_EQ(window.pixelColor(WindowRect("FlatProgressBar3").topLeft()), QColor(Qt::black));
     // Untouched: the pop-up menu items keep their own background.
     EXPECT_EQ(window.pixelColor(WindowRect("Label17").bottomRight()),
-              Rgb(model().GetRoleColour("Label17", ColourRole::Color)));
+              FromTColor(model().GetRoleColour("Label17", ColourRole::Color)));
 }
 
 TEST_F(TForm1Test, DraggingTheTitleStripMovesTheWindow)

@@ -4,9 +4,13 @@
 
 #include <QRect>
 
+inline QRect ToRect(const Bounds& bounds)
+{
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
+
 // The element's place in the window's client area.
 inline QRect WindowRect(const PreviewModel& model, const PreviewElement& element)
 {
-    const Bounds bounds = model.WindowBounds(element);
-    return {bounds.left, bounds.top, bounds.width, bounds.height};
+    return ToRect(model.WindowBounds(element));
 }
