@@ -1,5 +1,7 @@
 #include "about_label.h"
 
+#include "palette_colour.h"
+
 #include <QMouseEvent>
 
 AboutLabel::AboutLabel(const QString& text, QWidget* parent)
@@ -15,9 +17,7 @@ QColor AboutLabel::fontColor() const
 
 void AboutLabel::setFontColor(const QColor& colour)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, colour);
-    setPalette(colours);
+    SetPaletteColour(*this, QPalette::WindowText, colour);
 }
 
 void AboutLabel::mouseMoveEvent(QMouseEvent* event)

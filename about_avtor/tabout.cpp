@@ -8,6 +8,7 @@
 #include "flat_group_box.h"
 #include "from_tcolor.h"
 #include "handset_picture.h"
+#include "palette_colour.h"
 #include "shell_button_colours.h"
 #include "shell_colours.h"
 #include "shell_frame.h"
@@ -109,13 +110,6 @@ const FlatButtonColours kWebButtonColours{
     FromTColor(kShellBlue),         FromTColor(kShellBlue), FromTColor(kDesktopWindowText),
 };
 
-void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, TColor colour)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(role, FromTColor(colour));
-    widget.setPalette(palette);
-}
-
 }  // namespace
 
 Tabout::Tabout(Dialogs& dialogs, const QString& webAddress, QWidget* parent)
@@ -128,8 +122,8 @@ Tabout::Tabout(Dialogs& dialogs, const QString& webAddress, QWidget* parent)
     setFixedSize(kWindowSize);
     move(kWindowPosition);
     setFont(WindowFont(kEightPointPixels));
-    SetPaletteColour(*this, QPalette::Window, kDesktopButtonFace);
-    SetPaletteColour(*this, QPalette::WindowText, kDesktopWindowText);
+    SetPaletteColour(*this, QPalette::Window, FromTColor(kDesktopButtonFace));
+    SetPaletteColour(*this, QPalette::WindowText, FromTColor(kDesktopWindowText));
     setAutoFillBackground(true);
     setMouseTracking(true);
 

@@ -5,6 +5,7 @@
 #include "flat_button.h"
 #include "flat_panel.h"
 #include "from_tcolor.h"
+#include "palette_colour.h"
 #include "shell_colours.h"
 #include "window_font.h"
 #include "window_rect.h"
@@ -31,9 +32,7 @@ ChooserBox::ChooserBox(const Chooser& chooser, QWidget* parent)
     auto* question = new QLabel(QString::fromUtf8(chooser.question), this);
     question->setGeometry(ToRect(chooser.questionBounds));
     question->setAlignment(Qt::AlignTop | (chooser.questionCentred ? Qt::AlignHCenter : Qt::AlignLeft));
-    QPalette questionPalette = question->palette();
-    questionPalette.setColor(QPalette::WindowText, FromTColor(kShellBlue));
-    question->setPalette(questionPalette);
+    SetPaletteColour(*question, QPalette::WindowText, FromTColor(kShellBlue));
 
     auto* panel = new FlatPanel(this);
     panel->setGeometry(ToRect(kChooserPanelBounds));

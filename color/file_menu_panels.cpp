@@ -3,6 +3,7 @@
 #include "flat_button.h"
 #include "flat_panel.h"
 #include "from_tcolor.h"
+#include "palette_colour.h"
 #include "shell_colours.h"
 #include "window_font.h"
 
@@ -80,9 +81,7 @@ void AddHeading(FlatPanel* menu, const CaptionRow& row)
     auto* heading = new QLabel(QString::fromUtf8(row.caption), menu);
     heading->setObjectName(QString::fromLatin1(row.name));
     heading->setFont(WindowFont(kEightPointPixels, true));
-    QPalette palette = heading->palette();
-    palette.setColor(QPalette::WindowText, kHeadingColour);
-    heading->setPalette(palette);
+    SetPaletteColour(*heading, QPalette::WindowText, kHeadingColour);
     heading->move(kHeadingLeft, row.top);
     heading->adjustSize();
 }

@@ -3,6 +3,7 @@
 #include "flat_button.h"
 #include "flat_edit.h"
 #include "from_tcolor.h"
+#include "palette_colour.h"
 #include "shell_button_colours.h"
 #include "shell_colours.h"
 #include "window_font.h"
@@ -40,9 +41,7 @@ NamePrompt::NamePrompt(QWidget* window)
     setColorHighLight(FromTColor(kSkyBlue));
     setColorShadow(FromTColor(kSkyBlue));
     setFont(WindowFont(kEightPointPixels, true));
-    QPalette white = palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    setPalette(white);
+    SetPaletteColour(*this, QPalette::WindowText, Qt::white);
 
     auto* label = new QLabel(QStringLiteral("Введите имя палитры:"), this);
     label->setObjectName(QStringLiteral("Label68"));

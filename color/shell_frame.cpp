@@ -2,6 +2,7 @@
 
 #include "desktop_colours.h"
 #include "from_tcolor.h"
+#include "palette_colour.h"
 #include "shell_colours.h"
 
 #include <QLinearGradient>
@@ -14,9 +15,7 @@ void AddBorderStrips(QWidget& window, std::span<const BorderStrip> strips)
         auto* strip = new QWidget(&window);
         strip->setObjectName(QString::fromLatin1(row.name));
         strip->setGeometry(row.bounds);
-        QPalette palette = strip->palette();
-        palette.setColor(QPalette::Window, FromTColor(kShellBlue));
-        strip->setPalette(palette);
+        SetPaletteColour(*strip, QPalette::Window, FromTColor(kShellBlue));
         strip->setAutoFillBackground(true);
     }
 }

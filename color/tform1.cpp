@@ -10,6 +10,7 @@
 #include "flat_button.h"
 #include "flat_hint.h"
 #include "from_tcolor.h"
+#include "palette_colour.h"
 #include "picture_box.h"
 #include "preview_view.h"
 #include "program_identity.h"
@@ -40,12 +41,6 @@ constexpr std::array kBorderStrips{
     BorderStrip{"Label40", {0, 376, 620, 3}},
 };
 
-QPalette WithColour(QPalette palette, QPalette::ColorRole role, const QColor& colour)
-{
-    palette.setColor(role, colour);
-    return palette;
-}
-
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
@@ -61,8 +56,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     setFixedSize(kWindowSize);
     move(kWindowPosition);
     setFont(WindowFont(kEightPointPixels));
-    setPalette(WithColour(WithColour(palette(), QPalette::Window, FromTColor(kMainWindowColour)),
-                          QPalette::WindowText, FromTColor(kDesktopWindowText)));
+    SetPaletteColour(*this, QPalette::Window, FromTColor(kMainWindowColour));
+    SetPaletteColour(*this, QPalette::WindowText, FromTColor(kDesktopWindowText));
     setAutoFillBackground(true);
     hint_->setObjectName(QStringLiteral("FlatHint1"));
 
