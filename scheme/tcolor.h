@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// A colour as the handset files and the window descriptions store it:
+// A colour as the scheme files and the window layouts store it:
 // red in bits 0-7, green in bits 8-15, blue in bits 16-23.
 using TColor = std::uint32_t;
 
