@@ -43,12 +43,28 @@ SchemeColours WithWorkspace(SchemeColours colours, const QColor& workspace)
 class EditorEndToEnd : public testing::Test {
 protected:
     // Here and not in the constructor, so that a window that never shows still gets the report below.
-    void SetUp() override { user_.emplace(display_); }
+    // Now and then (a few runs in a hundred, on a busy machine) the program's window never shows on a
+    // fresh X server; a second start on a new server shows it, so a start is tried twice.
+    void SetUp() override
+    {
+        for (int attempt = 1;; ++attempt) {
+            session_.emplace(folder_.path());
+            try {
+                user_.emplace(session_->display);
+                return;
+            } catch (const WaitTimeout& timeout) {
+                if (attempt == 2)
+                    throw;
+                std::cerr << "start " << attempt << ": " << timeout.what() << "; "
+                          << session_->editor.Report().toStdString() << "\nstarting again\n";
+            }
+        }
+    }
 
     void TearDown() override
     {
-        if (HasFailure())
-            std::cerr << editor_.Report().toStdString() << '\n';
+        if (HasFailure() && session_)
+            std::cerr << session_->editor.Report().toStdString() << '\n';
     }
 
     // The screen backgrounds of bronze recoloured through the colour dialog, then "Сохранить" under
@@ -70,10 +86,20 @@ protected:
     const SchemeColours copper_ = SchemeColours::Builtin("copper");
     const SchemeColours edited_ = WithWorkspace(bronze_, picked_);
 
+    // The editor on an X server of its own.
+    struct Session {
+        explicit Session(const QString& folder)
+            : editor(server.Display(), folder)
+            , display(server.Display())
+        {
+        }
+        XServer server;
+        EditorProcess editor;
+        XDisplay display;
+    };
+
     QTemporaryDir folder_;
-    XServer server_;
-    EditorProcess editor_{server_.Display(), folder_.path()};
-    XDisplay display_{server_.Display()};
+    std::optional<Session> session_;
     std::optional<EditorUser> user_;
 };
 
