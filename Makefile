@@ -2,6 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
+PREFIX ?= /usr/local
 
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
@@ -9,7 +10,7 @@ CONFIGURE  := cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 NO_WINDOWS := -DCOL_EDITOR_GUI=OFF -DCOL_EDITOR_BENCH=OFF
 SANITIZERS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps configure build run test sanitize fuzz bench clean
+.PHONY: all deps configure build run test sanitize fuzz bench clean install deb
 # Steps run one after another in the order listed (`test` prints ctest's summary last);
 # ninja does the parallel work inside each.
 .NOTPARALLEL:
@@ -53,6 +54,14 @@ bench: build
 	$(BUILD)/bin/col-editor-bench
 	$(BUILD)/bin/col-editor-window-bench
 	bench/first-paint.sh $(BUILD)/bin
+
+# The program, its launcher and its icon under PREFIX; DESTDIR stages them elsewhere.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package for /usr, with the dependencies dpkg-shlibdeps finds.
+deb: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

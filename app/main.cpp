@@ -4,12 +4,22 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+
+    // A desktop matches the windows to the launcher of this name and to its icon; the windows
+    // carry the icon in every drawn size too, for desktops that look only at the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(COL_EDITOR_APP_ID));
+    QIcon programIcon;
+    for (const QFileInfo& picture : QDir(QStringLiteral(":/icon")).entryInfoList())
+        programIcon.addFile(picture.filePath());
+    application.setWindowIcon(programIcon);
 
     // The editor speaks Russian; the standard dialogs' buttons should too.
     QTranslator dialogTexts;
