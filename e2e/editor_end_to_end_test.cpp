@@ -8,7 +8,10 @@
 
 #include <QColor>
 #include <QFile>
+#include <QImage>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,6 +33,20 @@ bool LookAlike(const SchemeColours& one, const SchemeColours& other)
     return std::ranges::all_of(WindowPoints::kSamples, [&](const WindowPoints::Sample& sample) {
         return one.Of(sample.group) == other.Of(sample.group);
     });
+}
+
+// The value of `key` in the launcher a desktop lists the program by.
+QString LauncherKey(const char* key)
+{
+    QFile launcher(QStringLiteral(LAUNCHER_FILE));
+    if (!launcher.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QByteArray prefix = QByteArray(key) + '=';
+    for (const QByteArray& line : launcher.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return QString::fromUtf8(line.mid(prefix.size()));
+    }
+    return {};
 }
 
 SchemeColours WithWorkspace(SchemeColours colours, const QColor& workspace)
@@ -106,6 +123,20 @@ protected:
 TEST_F(EditorEndToEnd, StartsShowingBronze)
 {
     EXPECT_TRUE(user_->Shows(bronze_));
+}
+
+// A desktop groups the windows under the launcher by their class and shows the icon they carry.
+TEST_F(EditorEndToEnd, WindowsCarryTheLaunchersClassAndIcon)
+{
+    const QStringList windows = session_->display.VisibleWindows(
+        {QStringLiteral("--class"), QStringLiteral("^%1$").arg(LauncherKey("StartupWMClass"))});
+    ASSERT_EQ(windows.size(), 1) << "windows of the launcher's class";
+
+    const QList<QImage> icons = session_->display.Icons(windows.constFirst());
+    for (const int size : {48, 128, 256}) {
+        const QImage drawn = QImage(QStringLiteral(ICON_DIR "/%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(std::ranges::count(icons, drawn) == 1) << "the " << size << "-pixel icon";
+    }
 }
 
 TEST_F(EditorEndToEnd, BuiltinSchemeFromTheFileMenuRecoloursThePreview)

@@ -75,6 +75,36 @@ QRect XDisplay::Geometry(const WindowId& window)
     return {ShellValue(shell, "X"), ShellValue(shell, "Y"), ShellValue(shell, "WIDTH"), ShellValue(shell, "HEIGHT")};
 }
 
+// _NET_WM_ICON is a row of numbers: width, height, then every pixel as ARGB, for each picture in turn.
+QList<QImage> XDisplay::Icons(const WindowId& window)
+{
+    // xprop shortens long properties unless told a length; an icon of 256 pixels is some 700 KB of text.
+    const QByteArray text = RunToolChecked(
+        QStringLiteral(XPROP_PROGRAM),
+        {QStringLiteral("-len"), QStringLiteral("100000000"), QStringLiteral("-notype"), QStringLiteral("-id"), window,
+         QStringLiteral("-f"), QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"), QStringLiteral(" = $0+\n"),
+         QStringLiteral("_NET_WM_ICON")},
+        environment_, kToolTimeout);
+    const qsizetype equals = text.indexOf('=');
+    if (equals < 0)
+        throw std::runtime_error("the window has no icon");
+    const QList<QByteArray> numbers = text.mid(equals + 1).trimmed().split(',');
+    QList<QImage> icons;
+    for (qsizetype at = 0; at + 2 <= numbers.size();) {
+        const int width = numbers[at++].trimmed().toInt();
+        const int height = numbers[at++].trimmed().toInt();
+        if (width <= 0 || height <= 0 || at + qsizetype(width) * height > numbers.size())
+            throw std::runtime_error("the window's icon is cut short");
+        QImage icon(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                icon.setPixel(x, y, numbers[at++].trimmed().toUInt());
+        }
+        icons.append(icon);
+    }
+    return icons;
+}
+
 QImage XDisplay::Grab()
 {
     const QByteArray png = RunToolChecked(QStringLiteral(IMPORT_PROGRAM),

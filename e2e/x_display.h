@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -27,6 +28,8 @@ public:
     // The window that has the keyboard; empty when none has it alone.
     WindowId FocusedWindow();
     QRect Geometry(const WindowId& window);
+    // The pictures a window offers a desktop as its icon, one for each size it has.
+    QList<QImage> Icons(const WindowId& window);
 
     // The whole screen as it is shown now.
     QImage Grab();
