@@ -1,11 +1,10 @@
+#include "program_icon.h"
 #include "program_identity.h"
 #include "qt_dialogs.h"
 #include "tabout.h"
 #include "tform1.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -16,10 +15,7 @@ int main(int argc, char** argv)
     // A desktop matches the windows to the launcher of this name and to its icon; the windows
     // carry the icon in every drawn size too, for desktops that look only at the window.
     QGuiApplication::setDesktopFileName(QStringLiteral(COL_EDITOR_APP_ID));
-    QIcon programIcon;
-    for (const QFileInfo& picture : QDir(QStringLiteral(":/icon")).entryInfoList())
-        programIcon.addFile(picture.filePath());
-    application.setWindowIcon(programIcon);
+    application.setWindowIcon(ProgramIcon());
 
     // The editor speaks Russian; the standard dialogs' buttons should too.
     QTranslator dialogTexts;

@@ -2,16 +2,16 @@
 # Installs the build into a scratch folder as a package would (prefix /usr) and checks
 # that exactly the program, its launcher and its icon arrive, in the places and sizes
 # desktops look for, and that the launcher is valid and points at them.
-# usage: install_test.sh BUILD_DIR APP_ID DESKTOP_FILE_VALIDATE IDENTIFY
+# usage: install_test.sh CMAKE BUILD_DIR APP_ID DESKTOP_FILE_VALIDATE IDENTIFY
 set -euo pipefail
 
-build=$1 app_id=$2 validate=$3 identify=$4
+cmake=$1 build=$2 app_id=$3 validate=$4 identify=$5
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR=$root "$cmake" --install "$build" --prefix /usr >/dev/null
 
 launcher=usr/share/applications/$app_id.desktop
 icons=usr/share/icons/hicolor
