@@ -10,7 +10,7 @@ CONFIGURE  := cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 NO_WINDOWS := -DCOL_EDITOR_GUI=OFF -DCOL_EDITOR_BENCH=OFF
 SANITIZERS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps configure build run test sanitize fuzz bench clean install deb
+.PHONY: all deps configure build run test sanitize fuzz bench clean
 # Steps run one after another in the order listed (`test` prints ctest's summary last);
 # ninja does the parallel work inside each.
 .NOTPARALLEL:
@@ -37,6 +37,16 @@ build: configure
 run: build
 	$(BUILD)/bin/col-editor
 
+.PHONY: install deb
+
+# The program, its launcher and its icon under PREFIX; DESTDIR stages them elsewhere.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package for /usr, with the dependencies dpkg-shlibdeps finds.
+deb: build
+	cd $(BUILD) && cpack
+
 # The tests of the plain C++ folders under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -54,14 +64,6 @@ bench: build
 	$(BUILD)/bin/col-editor-bench
 	$(BUILD)/bin/col-editor-window-bench
 	bench/first-paint.sh $(BUILD)/bin
-
-# The program, its launcher and its icon under PREFIX; DESTDIR stages them elsewhere.
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
-
-# A Debian package for /usr, with the dependencies dpkg-shlibdeps finds.
-deb: build
-	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
