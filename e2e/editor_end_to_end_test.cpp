@@ -43,22 +43,10 @@ SchemeColours WithWorkspace(SchemeColours colours, const QColor& workspace)
 class EditorEndToEnd : public testing::Test {
 protected:
     // Here and not in the constructor, so that a window that never shows still gets the report below.
-    // Now and then (a few runs in a hundred, on a busy machine) the program's window never shows on a
-    // fresh X server; a second start on a new server shows it, so a start is tried twice.
     void SetUp() override
     {
-        for (int attempt = 1;; ++attempt) {
-            session_.emplace(folder_.path());
-            try {
-                user_.emplace(session_->display);
-                return;
-            } catch (const WaitTimeout& timeout) {
-                if (attempt == 2)
-                    throw;
-                std::cerr << "start " << attempt << ": " << timeout.what() << "; "
-                          << session_->editor.Report().toStdString() << "\nstarting again\n";
-            }
-        }
+        session_.emplace(folder_.path());
+        user_.emplace(session_->display);
     }
 
     void TearDown() override
