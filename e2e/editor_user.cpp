@@ -49,6 +49,8 @@ EditorUser::EditorUser(XDisplay& display)
     if (shown.size() != 1 || geometry.size() != kMainWindowSize)
         throw std::runtime_error("the program did not start with its main window alone");
     origin_ = geometry.topLeft();
+    for (const MappedWindow& window : display_.MappedTopLevelWindows())
+        settled_.append(window.id);
 }
 
 QPoint EditorUser::OnScreen(QPoint windowPoint) const
@@ -91,7 +93,25 @@ WindowId EditorUser::WaitForDialog()
 
 void EditorUser::WaitUntilClosed(const WindowId& dialog)
 {
-    WaitUntil("the dialog to close", [&] { return !display_.VisibleWindows(kEditorWindows).contains(dialog); });
+    std::vector<MappedWindow> leftOver;
+    try {
+        WaitUntil("the dialog to close", [&] {
+            leftOver.clear();
+            for (MappedWindow& window : display_.MappedTopLevelWindows()) {
+                if (!settled_.contains(window.id))
+                    leftOver.push_back(std::move(window));
+            }
+            return leftOver.empty() && !display_.VisibleWindows(kEditorWindows).contains(dialog);
+        });
+    } catch (const WaitTimeout& timeout) {
+        std::string left;
+        for (const MappedWindow& window : leftOver) {
+            const QRect& at = window.geometry;
+            left += "\n  window " + window.id.toStdString() + ", " + std::to_string(at.width()) + " x "
+                + std::to_string(at.height()) + " at " + std::to_string(at.x()) + ", " + std::to_string(at.y());
+        }
+        throw WaitTimeout(timeout.what() + std::string(left.empty() ? "" : ", windows left behind:") + left);
+    }
 }
 
 void EditorUser::ApplyBuiltinScheme(std::string_view scheme)
@@ -144,6 +164,19 @@ void EditorUser::Open(const QString& path)
     OpenFileMenu();
     ClickAndStepAside(kOpenItem);
     AnswerFileDialog(path);
+}
+
+void EditorUser::CloseBoxWithEnter()
+{
+    const WindowId box = WaitForDialog();
+    display_.PressKeys(QStringLiteral("Return"));
+    WaitUntilClosed(box);
+}
+
+void EditorUser::CloseFileMenu()
+{
+    display_.Click(OnScreen(kFileButton));
+    WaitUntil("the file menu to close", [&] { return ColourAt(display_.Grab(), kFileMenuFace) != kShellBlue; });
 }
 
 testing::AssertionResult EditorUser::Shows(const SchemeColours& colours)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 // A user of the editor's main window: finds it on the screen, clicks and types as a person would,
@@ -28,6 +29,10 @@ public:
     void SaveAs(const QString& schemeName, const QString& path);
     // "Файл", "Открыть", the path in the open dialog.
     void Open(const QString& path);
+    // Enter in the message or error box that has opened.
+    void CloseBoxWithEnter();
+    // A click on "Файл" while the file menu is open, and the menu closes.
+    void CloseFileMenu();
 
     // Whether the sample points show these colours, given time to change. A failure names every
     // wrong sample and keeps the last picture of the screen beside the test program.
@@ -40,10 +45,14 @@ private:
     void WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what);
     void OpenFileMenu();
     WindowId WaitForDialog();
+    // Until the dialog has gone and has left no window of its own on the screen. Throws naming
+    // the windows left behind.
     void WaitUntilClosed(const WindowId& dialog);
     void AnswerFileDialog(const QString& path);
 
     XDisplay& display_;
     WindowId mainWindow_;
     QPoint origin_;
+    // What showed when the main window first did: the main window and any window manager's own.
+    QStringList settled_;
 };
