@@ -91,11 +91,11 @@ WindowId EditorUser::WaitForDialog()
     return dialog;
 }
 
-void EditorUser::WaitUntilClosed(const WindowId& dialog)
+void EditorUser::WaitUntilClosed(const WindowId& dialog, const std::string& what)
 {
     std::vector<MappedWindow> leftOver;
     try {
-        WaitUntil("the dialog to close", [&] {
+        WaitUntil(what + " to close", [&] {
             leftOver.clear();
             for (MappedWindow& window : display_.MappedTopLevelWindows()) {
                 if (!settled_.contains(window.id))
@@ -134,7 +134,7 @@ void EditorUser::PickColour(QPoint element, const QColor& colour)
     display_.PressKeys(QStringLiteral("ctrl+a"));
     display_.Type(colour.name());
     display_.PressKeys(QStringLiteral("Return"));
-    WaitUntilClosed(dialog);
+    WaitUntilClosed(dialog, "the colour dialog");
 }
 
 void EditorUser::AnswerFileDialog(const QString& path)
@@ -144,7 +144,7 @@ void EditorUser::AnswerFileDialog(const QString& path)
     display_.PressKeys(QStringLiteral("ctrl+a"));
     display_.Type(path);
     display_.PressKeys(QStringLiteral("Return"));
-    WaitUntilClosed(dialog);
+    WaitUntilClosed(dialog, "the file dialog");
 }
 
 void EditorUser::SaveAs(const QString& schemeName, const QString& path)
@@ -170,7 +170,7 @@ void EditorUser::CloseBoxWithEnter()
 {
     const WindowId box = WaitForDialog();
     display_.PressKeys(QStringLiteral("Return"));
-    WaitUntilClosed(box);
+    WaitUntilClosed(box, "the box");
 }
 
 void EditorUser::CloseFileMenu()

@@ -45,9 +45,9 @@ private:
     void WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what);
     void OpenFileMenu();
     WindowId WaitForDialog();
-    // Until the dialog has gone and has left no window of its own on the screen. Throws naming
+    // Until the dialog, named `what`, has gone and has left no window of its own on the screen. Throws naming
     // the windows left behind.
-    void WaitUntilClosed(const WindowId& dialog);
+    void WaitUntilClosed(const WindowId& dialog, const std::string& what);
     void AnswerFileDialog(const QString& path);
 
     XDisplay& display_;
