@@ -93,15 +93,20 @@ WindowId EditorUser::WaitForDialog()
 
 void EditorUser::WaitUntilClosed(const WindowId& dialog, const std::string& what)
 {
+    WaitUntil(what + " to close", [&] { return !display_.VisibleWindows(kEditorWindows).contains(dialog); });
+}
+
+void EditorUser::WaitUntilNothingLeftBehind(const std::string& what)
+{
     std::vector<MappedWindow> leftOver;
     try {
-        WaitUntil(what + " to close", [&] {
+        WaitUntil("the screen to be clear of " + what, [&] {
             leftOver.clear();
             for (MappedWindow& window : display_.MappedTopLevelWindows()) {
                 if (!settled_.contains(window.id))
                     leftOver.push_back(std::move(window));
             }
-            return leftOver.empty() && !display_.VisibleWindows(kEditorWindows).contains(dialog);
+            return leftOver.empty();
         });
     } catch (const WaitTimeout& timeout) {
         std::string left;
@@ -110,7 +115,7 @@ void EditorUser::WaitUntilClosed(const WindowId& dialog, const std::string& what
             left += "\n  window " + window.id.toStdString() + ", " + std::to_string(at.width()) + " x "
                 + std::to_string(at.height()) + " at " + std::to_string(at.x()) + ", " + std::to_string(at.y());
         }
-        throw WaitTimeout(timeout.what() + std::string(left.empty() ? "" : ", windows left behind:") + left);
+        throw WaitTimeout(timeout.what() + std::string(", windows left behind:") + left);
     }
 }
 
@@ -135,6 +140,7 @@ void EditorUser::PickColour(QPoint element, const QColor& colour)
     display_.Type(colour.name());
     display_.PressKeys(QStringLiteral("Return"));
     WaitUntilClosed(dialog, "the colour dialog");
+    WaitUntilNothingLeftBehind("the colour dialog");
 }
 
 void EditorUser::AnswerFileDialog(const QString& path)
@@ -157,6 +163,7 @@ void EditorUser::SaveAs(const QString& schemeName, const QString& path)
     display_.Type(schemeName);
     ClickAndStepAside(kNameOk);
     AnswerFileDialog(path);
+    WaitUntilNothingLeftBehind("the save dialog");
 }
 
 void EditorUser::Open(const QString& path)
@@ -164,18 +171,23 @@ void EditorUser::Open(const QString& path)
     OpenFileMenu();
     ClickAndStepAside(kOpenItem);
     AnswerFileDialog(path);
+    WaitUntilNothingLeftBehind("the open dialog");
 }
 
-void EditorUser::CloseBoxWithEnter()
+void EditorUser::OpenAndCloseTheBox(const QString& path)
 {
+    OpenFileMenu();
+    ClickAndStepAside(kOpenItem);
+    AnswerFileDialog(path);
     const WindowId box = WaitForDialog();
     display_.PressKeys(QStringLiteral("Return"));
     WaitUntilClosed(box, "the box");
+    WaitUntilNothingLeftBehind("the open dialog and the box");
 }
 
 void EditorUser::CloseFileMenu()
 {
-    display_.Click(OnScreen(kFileButton));
+    ClickAndStepAside(kFileButton);
     WaitUntil("the file menu to close", [&] { return ColourAt(display_.Grab(), kFileMenuFace) != kShellBlue; });
 }
 

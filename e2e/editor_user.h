@@ -29,8 +29,8 @@ public:
     void SaveAs(const QString& schemeName, const QString& path);
     // "Файл", "Открыть", the path in the open dialog.
     void Open(const QString& path);
-    // Enter in the message or error box that has opened.
-    void CloseBoxWithEnter();
+    // As Open, for a file that brings up a message or error box; Enter closes it.
+    void OpenAndCloseTheBox(const QString& path);
     // A click on "Файл" while the file menu is open, and the menu closes.
     void CloseFileMenu();
 
@@ -45,9 +45,9 @@ private:
     void WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what);
     void OpenFileMenu();
     WindowId WaitForDialog();
-    // Until the dialog, named `what`, has gone and has left no window of its own on the screen. Throws naming
-    // the windows left behind.
     void WaitUntilClosed(const WindowId& dialog, const std::string& what);
+    // Until no window shows but those of settled_. Throws naming the windows left behind by `what`.
+    void WaitUntilNothingLeftBehind(const std::string& what);
     void AnswerFileDialog(const QString& path);
 
     XDisplay& display_;

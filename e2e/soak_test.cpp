@@ -106,10 +106,8 @@ protected:
     // bad line gets the error box, and the menu stays open for another try.
     void OpenFilesThatFail()
     {
-        user_->Open(notes_);
-        user_->CloseBoxWithEnter();
-        user_->Open(badLine_);
-        user_->CloseBoxWithEnter();
+        user_->OpenAndCloseTheBox(notes_);
+        user_->OpenAndCloseTheBox(badLine_);
         user_->CloseFileMenu();
     }
 
