@@ -1,10 +1,8 @@
-#include "editor_process.h"
-#include "editor_user.h"
+#include "editor_session.h"
+#include "file_contents.h"
 #include "scheme_colours.h"
 #include "wait_until.h"
 #include "window_points.h"
-#include "x_display.h"
-#include "x_server.h"
 
 #include <QColor>
 #include <QFile>
@@ -16,24 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
 #include <optional>
 
 namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool LookAlike(const SchemeColours& one, const SchemeColours& other)
-{
-    return std::ranges::all_of(WindowPoints::kSamples, [&](const WindowPoints::Sample& sample) {
-        return one.Of(sample.group) == other.Of(sample.group);
-    });
-}
 
 // The value of `key` in the launcher a desktop lists the program by.
 QString LauncherKey(const char* key)
@@ -49,39 +33,21 @@ QString LauncherKey(const char* key)
     return {};
 }
 
-SchemeColours WithWorkspace(SchemeColours colours, const QColor& workspace)
-{
-    colours.Set(ColourGroup::WorkspaceBackground, workspace);
-    return colours;
-}
-
 // Every test starts the editor afresh on an X server of its own and drives it from outside,
 // with the pointer and the keyboard only; it judges by the screen and the files written.
 class EditorEndToEnd : public testing::Test {
 protected:
     // Here and not in the constructor, so that a window that never shows still gets the report below.
-    // Now and then (a few runs in a hundred, on a busy machine) the program's window never shows on a
-    // fresh X server; a second start on a new server shows it, so a start is tried twice.
     void SetUp() override
     {
-        for (int attempt = 1;; ++attempt) {
-            session_.emplace(folder_.path());
-            try {
-                user_.emplace(session_->display);
-                return;
-            } catch (const WaitTimeout& timeout) {
-                if (attempt == 2)
-                    throw;
-                std::cerr << "start " << attempt << ": " << timeout.what() << "; "
-                          << session_->editor.Report().toStdString() << "\nstarting again\n";
-            }
-        }
+        session_.emplace(folder_.path());
+        user_ = &session_->User();
     }
 
     void TearDown() override
     {
         if (HasFailure() && session_)
-            std::cerr << session_->editor.Report().toStdString() << '\n';
+            std::cerr << session_->Report().toStdString() << '\n';
     }
 
     // The screen backgrounds of bronze recoloured through the colour dialog, then "Сохранить" under
@@ -101,23 +67,11 @@ protected:
     const QColor picked_{30, 90, 60};
     const SchemeColours bronze_ = SchemeColours::Builtin("bronze");
     const SchemeColours copper_ = SchemeColours::Builtin("copper");
-    const SchemeColours edited_ = WithWorkspace(bronze_, picked_);
-
-    // The editor on an X server of its own.
-    struct Session {
-        explicit Session(const QString& folder)
-            : editor(server.Display(), folder)
-            , display(server.Display())
-        {
-        }
-        XServer server;
-        EditorProcess editor;
-        XDisplay display;
-    };
+    const SchemeColours edited_ = bronze_.With(ColourGroup::WorkspaceBackground, picked_);
 
     QTemporaryDir folder_;
-    std::optional<Session> session_;
-    std::optional<EditorUser> user_;
+    std::optional<EditorSession> session_;
+    EditorUser* user_ = nullptr;
 };
 
 TEST_F(EditorEndToEnd, StartsShowingBronze)
@@ -128,11 +82,11 @@ TEST_F(EditorEndToEnd, StartsShowingBronze)
 // A desktop groups the windows under the launcher by their class and shows the icon they carry.
 TEST_F(EditorEndToEnd, WindowsCarryTheLaunchersClassAndIcon)
 {
-    const QStringList windows = session_->display.VisibleWindows(
+    const QStringList windows = session_->Display().VisibleWindows(
         {QStringLiteral("--class"), QStringLiteral("^%1$").arg(LauncherKey("StartupWMClass"))});
     ASSERT_EQ(windows.size(), 1) << "windows of the launcher's class";
 
-    const QList<QImage> icons = session_->display.Icons(windows.constFirst());
+    const QList<QImage> icons = session_->Display().Icons(windows.constFirst());
     for (const int size : {48, 128, 256}) {
         const QImage drawn = QImage(QStringLiteral(ICON_DIR "/%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
         EXPECT_TRUE(std::ranges::count(icons, drawn) == 1) << "the " << size << "-pixel icon";
@@ -142,7 +96,7 @@ TEST_F(EditorEndToEnd, WindowsCarryTheLaunchersClassAndIcon)
 TEST_F(EditorEndToEnd, BuiltinSchemeFromTheFileMenuRecoloursThePreview)
 {
     ASSERT_TRUE(user_->Shows(bronze_));
-    ASSERT_FALSE(LookAlike(bronze_, copper_)) << "no sample point tells copper from bronze";
+    ASSERT_FALSE(WindowPoints::LookAlike(bronze_, copper_)) << "no sample point tells copper from bronze";
 
     user_->ApplyBuiltinScheme("copper");
 
@@ -162,12 +116,12 @@ TEST_F(EditorEndToEnd, SaveWritesTheShownColours)
 {
     const QString written = SaveEditedBronze();
 
-    EXPECT_EQ(FileBytes(written).toStdString(), edited_.SavedFile(schemeName_.toStdString()));
+    EXPECT_EQ(FileContents(written).toStdString(), edited_.SavedFile(schemeName_.toStdString()));
 }
 
 TEST_F(EditorEndToEnd, OpeningASavedFileBringsItsColoursBack)
 {
-    ASSERT_FALSE(LookAlike(copper_, edited_)) << "no sample point tells the edited colours from copper";
+    ASSERT_FALSE(WindowPoints::LookAlike(copper_, edited_)) << "no sample point tells the edited colours from copper";
     const QString written = SaveEditedBronze();
     user_->ApplyBuiltinScheme("copper");
     ASSERT_TRUE(user_->Shows(copper_));
