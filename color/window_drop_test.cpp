@@ -2,6 +2,7 @@
 
 #include "dropped_file.h"
 #include "main_window_fixture.h"
+#include "open_scheme.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DroppedFileCase{"tin.col", TinFile()},
                     DroppedFileCase{"notes.txt", "255 255 255 100\r\nnot a scheme\r\n"},
                     DroppedFileCase{"short.col", "ColourScheme\r\nshort\r\nData\r\n000 000 000 100\r\n"},
-                    DroppedFileCase{"letters.col", TinFile().replace("096 096 096 100", "abc 096 096 100")}),
+                    DroppedFileCase{"letters.col", TinFile().replace("096 096 096 100", "abc 096 096 100")},
+                    DroppedFileCase{"huge.col", TinFile().leftJustified(kSchemeFileLimit + 1, ' ')}),
     [](const auto& info) { return QString::fromLatin1(info.param.name).replace(u'.', u'_').toStdString(); });
 
 TEST_F(WindowDropTest, ADroppedSchemeIsOneUndoStepAndLeavesTheMenusAsTheyAre)

@@ -1,10 +1,8 @@
-#include "editor_process.h"
-#include "editor_user.h"
+#include "editor_session.h"
+#include "file_contents.h"
 #include "scheme_colours.h"
 #include "wait_until.h"
 #include "window_points.h"
-#include "x_display.h"
-#include "x_server.h"
 
 #include <QColor>
 #include <QFile>
@@ -13,58 +11,26 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
 #include <optional>
 
 namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool LookAlike(const SchemeColours& one, const SchemeColours& other)
-{
-    return std::ranges::all_of(WindowPoints::kSamples, [&](const WindowPoints::Sample& sample) {
-        return one.Of(sample.group) == other.Of(sample.group);
-    });
-}
-
-SchemeColours WithWorkspace(SchemeColours colours, const QColor& workspace)
-{
-    colours.Set(ColourGroup::WorkspaceBackground, workspace);
-    return colours;
-}
 
 // Every test starts the editor afresh on an X server of its own and drives it from outside,
 // with the pointer and the keyboard only; it judges by the screen and the files written.
 class EditorEndToEnd : public testing::Test {
 protected:
     // Here and not in the constructor, so that a window that never shows still gets the report below.
-    // Now and then (a few runs in a hundred, on a busy machine) the program's window never shows on a
-    // fresh X server; a second start on a new server shows it, so a start is tried twice.
     void SetUp() override
     {
-        for (int attempt = 1;; ++attempt) {
-            session_.emplace(folder_.path());
-            try {
-                user_.emplace(session_->display);
-                return;
-            } catch (const WaitTimeout& timeout) {
-                if (attempt == 2)
-                    throw;
-                std::cerr << "start " << attempt << ": " << timeout.what() << "; "
-                          << session_->editor.Report().toStdString() << "\nstarting again\n";
-            }
-        }
+        session_.emplace(folder_.path());
+        user_ = &session_->User();
     }
 
     void TearDown() override
     {
         if (HasFailure() && session_)
-            std::cerr << session_->editor.Report().toStdString() << '\n';
+            std::cerr << session_->Report().toStdString() << '\n';
     }
 
     // The screen backgrounds of bronze recoloured through the colour dialog, then "Сохранить" under
@@ -84,23 +50,11 @@ protected:
     const QColor picked_{30, 90, 60};
     const SchemeColours bronze_ = SchemeColours::Builtin("bronze");
     const SchemeColours copper_ = SchemeColours::Builtin("copper");
-    const SchemeColours edited_ = WithWorkspace(bronze_, picked_);
-
-    // The editor on an X server of its own.
-    struct Session {
-        explicit Session(const QString& folder)
-            : editor(server.Display(), folder)
-            , display(server.Display())
-        {
-        }
-        XServer server;
-        EditorProcess editor;
-        XDisplay display;
-    };
+    const SchemeColours edited_ = bronze_.With(ColourGroup::WorkspaceBackground, picked_);
 
     QTemporaryDir folder_;
-    std::optional<Session> session_;
-    std::optional<EditorUser> user_;
+    std::optional<EditorSession> session_;
+    EditorUser* user_ = nullptr;
 };
 
 TEST_F(EditorEndToEnd, StartsShowingBronze)
@@ -111,7 +65,7 @@ TEST_F(EditorEndToEnd, StartsShowingBronze)
 TEST_F(EditorEndToEnd, BuiltinSchemeFromTheFileMenuRecoloursThePreview)
 {
     ASSERT_TRUE(user_->Shows(bronze_));
-    ASSERT_FALSE(LookAlike(bronze_, copper_)) << "no sample point tells copper from bronze";
+    ASSERT_FALSE(WindowPoints::LookAlike(bronze_, copper_)) << "no sample point tells copper from bronze";
 
     user_->ApplyBuiltinScheme("copper");
 
@@ -131,12 +85,12 @@ TEST_F(EditorEndToEnd, SaveWritesTheShownColours)
 {
     const QString written = SaveEditedBronze();
 
-    EXPECT_EQ(FileBytes(written).toStdString(), edited_.SavedFile(schemeName_.toStdString()));
+    EXPECT_EQ(FileContents(written).toStdString(), edited_.SavedFile(schemeName_.toStdString()));
 }
 
 TEST_F(EditorEndToEnd, OpeningASavedFileBringsItsColoursBack)
 {
-    ASSERT_FALSE(LookAlike(copper_, edited_)) << "no sample point tells the edited colours from copper";
+    ASSERT_FALSE(WindowPoints::LookAlike(copper_, edited_)) << "no sample point tells the edited colours from copper";
     const QString written = SaveEditedBronze();
     user_->ApplyBuiltinScheme("copper");
     ASSERT_TRUE(user_->Shows(copper_));
