@@ -119,14 +119,19 @@ void EditorUser::WaitUntilNothingLeftBehind(const std::string& what)
     }
 }
 
+void EditorUser::OpenFileMenuAndSubmenu()
+{
+    OpenFileMenu();
+    display_.MovePointer(OnScreen(kNewItem));
+    WaitForColour(kSubmenuFace, kShellBlue, "the submenu of the built-in schemes to open");
+}
+
 void EditorUser::ApplyBuiltinScheme(std::string_view scheme)
 {
     const auto item = std::ranges::find(kSchemeItems, scheme, &SchemeItem::scheme);
     if (item == kSchemeItems.end())
         throw std::invalid_argument("no menu item for " + std::string(scheme));
-    OpenFileMenu();
-    display_.MovePointer(OnScreen(kNewItem));
-    WaitForColour(kSubmenuFace, kShellBlue, "the submenu of the built-in schemes to open");
+    OpenFileMenuAndSubmenu();
     ClickAndStepAside(item->point);
 }
 
@@ -189,6 +194,46 @@ void EditorUser::CloseFileMenu()
 {
     ClickAndStepAside(kFileButton);
     WaitUntil("the file menu to close", [&] { return ColourAt(display_.Grab(), kFileMenuFace) != kShellBlue; });
+}
+
+void EditorUser::PressKeys(const QString& keys)
+{
+    ClickAndStepAside(kTitleStripBlank);
+    WaitUntil("the main window to take the keyboard", [&] { return display_.FocusedWindow() == mainWindow_; });
+    display_.PressKeys(keys);
+}
+
+void EditorUser::SaveWithKeys(const QString& schemeName, const QString& path)
+{
+    PressKeys(QStringLiteral("ctrl+s"));
+    WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
+    // The prompt's edit has the keyboard and keeps the name typed last time.
+    display_.PressKeys(QStringLiteral("ctrl+a"));
+    display_.Type(schemeName);
+    display_.PressKeys(QStringLiteral("Return"));
+    AnswerFileDialog(path);
+    WaitUntilNothingLeftBehind("the save dialog");
+}
+
+void EditorUser::OpenWithKeys(const QString& path)
+{
+    PressKeys(QStringLiteral("ctrl+o"));
+    AnswerFileDialog(path);
+    WaitUntilNothingLeftBehind("the open dialog");
+}
+
+testing::AssertionResult EditorUser::MenusClosed()
+{
+    try {
+        WaitUntil("the file menu and its submenu to close", [&] {
+            const QImage screen = display_.Grab();
+            return ColourAt(screen, kFileMenuFace) != kShellBlue && ColourAt(screen, kSubmenuFace) != kShellBlue;
+        });
+        return testing::AssertionSuccess();
+    } catch (const WaitTimeout& timeout) {
+        KeepPicture(display_.Grab());
+        return testing::AssertionFailure() << timeout.what();
+    }
 }
 
 testing::AssertionResult EditorUser::Shows(const SchemeColours& colours)

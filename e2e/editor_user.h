@@ -34,6 +34,18 @@ public:
     // A click on "Файл" while the file menu is open, and the menu closes.
     void CloseFileMenu();
 
+    // The keys pressed in the main window, which is first given the keyboard with a click on its
+    // title strip: with no window manager a window gets the keyboard back only so.
+    void PressKeys(const QString& keys);
+    // Ctrl+S, the name typed into the prompt, Enter, then the path in the save dialog.
+    void SaveWithKeys(const QString& schemeName, const QString& path);
+    // Ctrl+O, then the path in the open dialog.
+    void OpenWithKeys(const QString& path);
+    // "Файл" and "Новое    >>": the file menu and its submenu open.
+    void OpenFileMenuAndSubmenu();
+    // Whether the file menu and its submenu are closed, given time to close.
+    testing::AssertionResult MenusClosed();
+
     // Whether the sample points show these colours, given time to change. A failure names every
     // wrong sample and keeps the last picture of the screen beside the test program.
     testing::AssertionResult Shows(const SchemeColours& colours);
