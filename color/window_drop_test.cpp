@@ -75,6 +75,8 @@ protected:
 struct DroppedFileCase {
     const char* name;
     QByteArray bytes;
+
+    friend void PrintTo(const DroppedFileCase& file, std::ostream* out) { *out << file.name; }
 };
 
 class DropOpensLikeOpenTest : public WindowDropTest, public testing::WithParamInterface<DroppedFileCase> {};
@@ -135,6 +137,8 @@ TEST_F(WindowDropTest, ADroppedSchemeIsOneUndoStepAndLeavesTheMenusAsTheyAre)
 struct RefusedDrop {
     const char* name;
     std::function<std::unique_ptr<QMimeData>(const QString& folder)> data;
+
+    friend void PrintTo(const RefusedDrop& drop, std::ostream* out) { *out << drop.name; }
 };
 
 class RefusedDropTest : public WindowDropTest, public testing::WithParamInterface<RefusedDrop> {};
