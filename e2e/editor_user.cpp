@@ -1,9 +1,12 @@
 #include "editor_user.h"
 
+#include "child_process.h"
 #include "wait_until.h"
 #include "window_points.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,6 +23,8 @@ constexpr QPoint kRestingPlace{1000, 740};
 // Every window of the program, dialogs included; by what they show, not by their titles, which
 // follow the language of the dialogs.
 const QStringList kEditorWindows{QStringLiteral("--classname"), QStringLiteral("^col-editor$")};
+
+const QStringList kDragSourceWindow{QStringLiteral("--classname"), QStringLiteral("^e2e-drag-source$")};
 
 std::string Named(const QColor& colour)
 {
@@ -51,6 +56,12 @@ EditorUser::EditorUser(XDisplay& display)
     origin_ = geometry.topLeft();
     for (const MappedWindow& window : display_.MappedTopLevelWindows())
         settled_.append(window.id);
+}
+
+EditorUser::~EditorUser()
+{
+    if (fileManager_)
+        Stop(*fileManager_);
 }
 
 QPoint EditorUser::OnScreen(QPoint windowPoint) const
@@ -220,6 +231,45 @@ void EditorUser::OpenWithKeys(const QString& path)
     PressKeys(QStringLiteral("ctrl+o"));
     AnswerFileDialog(path);
     WaitUntilNothingLeftBehind("the open dialog");
+}
+
+void EditorUser::DropFiles(const QStringList& paths, QPoint windowPoint)
+{
+    if (fileManager_)
+        Stop(*fileManager_);
+    fileManager_ = std::make_unique<QProcess>();
+    QProcess& source = *fileManager_;
+    DieWithParent(source);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_.Name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    source.setProcessEnvironment(environment);
+    source.start(QStringLiteral(DRAG_SOURCE_PROGRAM), paths);
+    if (!source.waitForStarted())
+        throw std::runtime_error("cannot start " DRAG_SOURCE_PROGRAM);
+
+    QStringList shown;
+    WaitUntil("the file manager's window to show", [&] {
+        shown = display_.VisibleWindows(kDragSourceWindow);
+        return !shown.isEmpty();
+    });
+    const QPoint grabbed = display_.Geometry(shown.constFirst()).center();
+    display_.PressButton(grabbed);
+    display_.MovePointer(grabbed + QPoint(10, -10));
+    display_.MovePointer(OnScreen(windowPoint));
+    QByteArray said;
+    const auto saysSoon = [&](const std::string& what, const QByteArray& line) {
+        WaitUntil(what, [&] {
+            source.waitForReadyRead(40);
+            said += source.readAllStandardOutput();
+            return said.contains(line);
+        });
+    };
+    saysSoon("the main window to answer the dragged files", "accepted 1");
+    display_.ReleaseButton();
+    saysSoon("the drag to end", "dropped");
+    display_.MovePointer(kRestingPlace);
+    WaitUntilNothingLeftBehind("the file manager's window");
 }
 
 testing::AssertionResult EditorUser::MenusClosed()

@@ -6,9 +6,13 @@
 #include <QColor>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+class QProcess;
+
+#include <memory>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -19,6 +23,7 @@ class EditorUser {
 public:
     // Waits for the main window to show.
     explicit EditorUser(XDisplay& display);
+    ~EditorUser();
 
     // "Файл", "Новое    >>", the scheme's item.
     void ApplyBuiltinScheme(std::string_view scheme);
@@ -43,6 +48,10 @@ public:
     void OpenWithKeys(const QString& path);
     // "Файл" and "Новое    >>": the file menu and its submenu open.
     void OpenFileMenuAndSubmenu();
+    // The files dragged from a file manager's window and dropped on the main window at `windowPoint`,
+    // released once the main window has answered that it takes them. The file manager keeps
+    // running, its window gone, to hand the files over; the next drop or the end of the user ends it.
+    void DropFiles(const QStringList& paths, QPoint windowPoint);
     // Whether the file menu and its submenu are closed, given time to close.
     testing::AssertionResult MenusClosed();
 
@@ -63,6 +72,7 @@ private:
     void AnswerFileDialog(const QString& path);
 
     XDisplay& display_;
+    std::unique_ptr<QProcess> fileManager_;
     WindowId mainWindow_;
     QPoint origin_;
     // What showed when the main window first did: the main window and any window manager's own.

@@ -17,7 +17,7 @@
 
 namespace {
 
-// Two built-in schemes of a round, and a third that the saved file is opened over.
+// Two built-in schemes of a round, and a third that the saved file is opened and dropped over.
 struct KeyRound {
     std::string_view first;
     std::string_view second;
@@ -32,8 +32,8 @@ constexpr std::array kRounds{
 
 // One editor, used round after round with the keyboard as a person uses it: undo and redo of
 // built-in schemes judged by the screen, saving and opening with Ctrl+S and Ctrl+O through names
-// and paths typed whole, and Esc on the open menus.
-class KeyboardEndToEnd : public testing::Test {
+// and paths typed whole, and Esc on the open menus; then the saved file dragged onto the window.
+class KeysAndDropEndToEnd : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -48,7 +48,7 @@ protected:
             std::cerr << session_->Report().toStdString() << '\n';
     }
 
-    // `before` is what the screen shows when the round begins; the round ends showing its first scheme.
+    // `before` is what the screen shows when the round begins; the round ends showing its other scheme.
     void Round(int number, const KeyRound& round, const SchemeColours& before)
     {
         const SchemeColours first = SchemeColours::Builtin(round.first);
@@ -85,8 +85,15 @@ protected:
 
         user_->OpenFileMenuAndSubmenu();
         user_->PressKeys(QStringLiteral("Escape"));
-        EXPECT_TRUE(user_->MenusClosed());
-        EXPECT_TRUE(user_->Shows(first));
+        ASSERT_TRUE(user_->MenusClosed());
+        ASSERT_TRUE(user_->Shows(first));
+
+        user_->ApplyBuiltinScheme(round.other);
+        ASSERT_TRUE(user_->Shows(other));
+        user_->DropFiles({path + ".col"}, WindowPoints::kScreenBackground);
+        ASSERT_TRUE(user_->Shows(first));
+        user_->PressKeys(QStringLiteral("ctrl+z"));
+        ASSERT_TRUE(user_->Shows(other));
     }
 
     QTemporaryDir folder_{QStringLiteral("/tmp/keys-XXXXXX")};  // short: every path is typed key by key
@@ -94,7 +101,7 @@ protected:
     EditorUser* user_ = nullptr;
 };
 
-TEST_F(KeyboardEndToEnd, UndoRedoSaveOpenAndEscRoundAfterRound)
+TEST_F(KeysAndDropEndToEnd, UndoRedoSaveOpenEscAndDropRoundAfterRound)
 {
     SchemeColours shown = SchemeColours::Builtin("bronze");
     for (std::size_t number = 0; number < kRounds.size() && !HasFailure(); ++number) {
@@ -104,7 +111,7 @@ TEST_F(KeyboardEndToEnd, UndoRedoSaveOpenAndEscRoundAfterRound)
         } catch (const std::exception& failure) {
             ADD_FAILURE() << failure.what();
         }
-        shown = SchemeColours::Builtin(kRounds[number].first);
+        shown = SchemeColours::Builtin(kRounds[number].other);
     }
 }
 
