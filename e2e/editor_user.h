@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-class QProcess;
-
 #include <memory>
 #include <string>
 #include <vector>
 #include <string_view>
+
+class QProcess;
 
 // A user of the editor's main window: finds it on the screen, clicks and types as a person would,
 // and waits for what a person would wait to see before going on.
