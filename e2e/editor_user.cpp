@@ -195,10 +195,15 @@ void EditorUser::OpenAndCloseTheBox(const QString& path)
     OpenFileMenu();
     ClickAndStepAside(kOpenItem);
     AnswerFileDialog(path);
+    CloseTheBox();
+}
+
+void EditorUser::CloseTheBox()
+{
     const WindowId box = WaitForDialog();
     display_.PressKeys(QStringLiteral("Return"));
     WaitUntilClosed(box, "the box");
-    WaitUntilNothingLeftBehind("the open dialog and the box");
+    WaitUntilNothingLeftBehind("the box");
 }
 
 void EditorUser::CloseFileMenu()
@@ -269,7 +274,8 @@ void EditorUser::DropFiles(const QStringList& paths, QPoint windowPoint)
     display_.ReleaseButton();
     saysSoon("the drag to end", "dropped");
     display_.MovePointer(kRestingPlace);
-    WaitUntilNothingLeftBehind("the file manager's window");
+    // Only its own window: the main window may be showing a box about the drop by now.
+    WaitUntil("the file manager's window to go", [&] { return display_.VisibleWindows(kDragSourceWindow).isEmpty(); });
 }
 
 testing::AssertionResult EditorUser::MenusClosed()

@@ -36,6 +36,8 @@ public:
     void Open(const QString& path);
     // As Open, for a file that brings up a message or error box; Enter closes it.
     void OpenAndCloseTheBox(const QString& path);
+    // The message or error box that came up, closed with Enter.
+    void CloseTheBox();
     // A click on "Файл" while the file menu is open, and the menu closes.
     void CloseFileMenu();
 

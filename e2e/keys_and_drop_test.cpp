@@ -94,6 +94,12 @@ protected:
         ASSERT_TRUE(user_->Shows(first));
         user_->PressKeys(QStringLiteral("ctrl+z"));
         ASSERT_TRUE(user_->Shows(other));
+
+        // Two files are refused. A file manager built on Qt drops them all the same, and the
+        // window says why in a message box; a GTK one would not drop them at all.
+        user_->DropFiles({path + ".col", path + ".col"}, WindowPoints::kScreenBackground);
+        user_->CloseTheBox();
+        EXPECT_TRUE(user_->Shows(other));
     }
 
     QTemporaryDir folder_{QStringLiteral("/tmp/keys-XXXXXX")};  // short: every path is typed key by key
