@@ -5,6 +5,7 @@
 #include "window_points.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QString>
@@ -53,11 +54,11 @@ class Soak : public testing::Test {
 protected:
     void SetUp() override
     {
-        // Short, since every path is typed key by key.
         ASSERT_TRUE(folder_.isValid());
         session_.emplace(folder_.path());
         user_ = &session_->User();
         WriteFile(notes_, "shopping: bread, milk\r\n");
+        // Entry 0, the line below "Data", begins "1x2": no integer.
         std::string bad = SchemeColours::Builtin("bronze").SavedFile("bad");
         bad.replace(bad.find("\r\n", bad.find("Data")) + 2, 3, "1x2");
         WriteFile(badLine_, bad);
@@ -111,7 +112,8 @@ protected:
         user_->CloseFileMenu();
     }
 
-    QTemporaryDir folder_{QStringLiteral("/tmp/soak-XXXXXX")};
+    // A short name, since every path is typed key by key.
+    QTemporaryDir folder_{QDir::temp().filePath(QStringLiteral("soak-XXXXXX"))};
     const QString notes_ = folder_.filePath(QStringLiteral("notes.col"));
     const QString badLine_ = folder_.filePath(QStringLiteral("bad.col"));
     std::optional<EditorSession> session_;
