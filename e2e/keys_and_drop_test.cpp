@@ -4,6 +4,7 @@
 #include "wait_until.h"
 #include "window_points.h"
 
+#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -102,7 +103,8 @@ protected:
         EXPECT_TRUE(user_->Shows(other));
     }
 
-    QTemporaryDir folder_{QStringLiteral("/tmp/keys-XXXXXX")};  // short: every path is typed key by key
+    // A short name, since every path is typed key by key.
+    QTemporaryDir folder_{QDir::temp().filePath(QStringLiteral("keys-XXXXXX"))};
     std::optional<EditorSession> session_;
     EditorUser* user_ = nullptr;
 };
