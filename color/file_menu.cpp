@@ -64,11 +64,12 @@ std::string ToFileName(const QString& path)
 
 } // namespace
 
-FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs)
+FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, CommandRunner runCommand)
     : QObject(&window)
     , window_(window)
     , model_(model)
     , dialogs_(dialogs)
+    , runCommand_(std::move(runCommand))
     // Made in this order, so that the menus drop over the prompt too: it stays open beside them.
     , prompt_(new NamePrompt(&window))
     , mfile1_(BuildFileMenu(&window))
@@ -107,7 +108,7 @@ void FileMenu::Bind(std::string_view handler, const std::function<void()>& run)
 
 void FileMenu::RunCommand(const std::function<void()>& command)
 {
-    ::RunCommand(dialogs_, &window_, command);
+    runCommand_(command);
 }
 
 void FileMenu::ToggleFileMenu()
@@ -147,12 +148,16 @@ void FileMenu::ApplyBuiltinScheme(std::string_view scheme)
 void FileMenu::OpenScheme()
 {
     RunCommand([this] {
-        if (const std::optional<QString> path = dialogs_.OpenFileName(&window_)) {
-            if (const OpenResult result = OpenSchemeFile(model_, col_, ToFileName(*path)); result != OpenResult::Applied)
-                dialogs_.Message(&window_, RefusalMessage(result, *path));
-        }
+        if (const std::optional<QString> path = dialogs_.OpenFileName(&window_))
+            OpenFile(*path);
         CloseMenus();
     });
+}
+
+void FileMenu::OpenFile(const QString& path)
+{
+    if (const OpenResult result = OpenSchemeFile(model_, col_, ToFileName(path)); result != OpenResult::Applied)
+        dialogs_.Message(&window_, RefusalMessage(result, path));
 }
 
 void FileMenu::ShowNamePrompt()

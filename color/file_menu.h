@@ -1,10 +1,10 @@
 #pragma once
 
+#include "command_guard.h"
 #include "scheme_text.h"
 
 #include <QObject>
 
-#include <functional>
 #include <string_view>
 
 class Dialogs;
@@ -21,7 +21,8 @@ class FileMenu : public QObject {
     Q_OBJECT
 
 public:
-    FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs);
+    // Its commands run through `runCommand`, the window's command boundary.
+    FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, CommandRunner runCommand);
 
     // The lines of the last file that could be opened, and the last text built for saving.
     const SchemeText& LoadedText() const { return col_; }
@@ -29,6 +30,9 @@ public:
 
     // Both menus close; the name prompt keeps its own state.
     void CloseMenus();
+
+    // Opens a chosen file as "Открыть" does once the dialog is confirmed; to be run inside a command.
+    void OpenFile(const QString& path);
 
 private:
     void Bind(std::string_view handler, const std::function<void()>& run);
@@ -47,6 +51,7 @@ private:
     QWidget& window_;
     PreviewModel& model_;
     Dialogs& dialogs_;
+    CommandRunner runCommand_;
     NamePrompt* prompt_;
     FlatPanel* mfile1_;
     FlatPanel* mfile2_;

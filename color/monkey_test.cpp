@@ -9,6 +9,7 @@
 #include "flat_button.h"
 #include "flat_edit.h"
 #include "from_tcolor.h"
+#include "key_bindings.h"
 #include "qt_printers.h"
 #include "scheme_text.h"
 #include "scripted_dialogs.h"
@@ -33,7 +34,7 @@
 #include <string>
 #include <vector>
 
-// Thousands of random clicks, pointer moves, drags and typed names on the main window, with the
+// Thousands of random clicks, pointer moves, drags, typed names and keys on the main window, with the
 // dialogs answered at random, and after every step the rules that no sequence of events may break.
 // A failure names the seed and the step; MONKEY_SEED=<seed> runs that seed again.
 namespace {
@@ -45,7 +46,7 @@ constexpr const char* kSeedVariable = "MONKEY_SEED";
 constexpr int kSteps = 4000;
 constexpr int kStepsBetweenGrabs = 100;
 
-enum class Gesture { Click, RightClick, Move, Drag, TypeName };
+enum class Gesture { Click, RightClick, Move, Drag, TypeName, Key };
 
 // Where a gesture starts: a preview element, a shell widget that can be seen (a title button,
 // a menu item, a chooser button, the name prompt, the banner), the buttons that close or
@@ -64,7 +65,7 @@ constexpr std::array kHabits{
     Habit{Gesture::RightClick, Aim::Element, 2},  Habit{Gesture::Move, Aim::Element, 8},
     Habit{Gesture::Move, Aim::ShownWidget, 14},   Habit{Gesture::Move, Aim::Anywhere, 6},
     Habit{Gesture::Drag, Aim::ShownWidget, 2},    Habit{Gesture::Drag, Aim::Anywhere, 1},
-    Habit{Gesture::TypeName, Aim::Anywhere, 6},
+    Habit{Gesture::TypeName, Aim::Anywhere, 6},   Habit{Gesture::Key, Aim::Anywhere, 8},
 };
 
 constexpr std::array kWindowControls{"FlatButton23", "FlatButton24", "FlatButton33"};  // "X", "_", "Выход"
@@ -118,15 +119,18 @@ struct Step {
     QPoint to;             // where a drag ends
     std::string aimedAt;   // the element or widget, if any
     std::size_t name = 0;  // in kNames, typed into the name prompt
+    std::size_t key = 0;   // in KeyBindings(), pressed where the keyboard is
     DialogPlan plan;
 };
 
 std::ostream& operator<<(std::ostream& out, const Step& step)
 {
-    static constexpr std::array kGestures{"click", "right click", "move", "drag", "type"};
+    static constexpr std::array kGestures{"click", "right click", "move", "drag", "type", "key"};
     out << kGestures[static_cast<std::size_t>(step.gesture)];
     if (step.gesture == Gesture::TypeName)
         return out << " \"" << kNames[step.name] << '"';
+    if (step.gesture == Gesture::Key)
+        out << ' ' << QKeySequence(KeyBindings()[step.key].key).toString().toStdString() << ';';
     out << " at (" << step.from.x() << ", " << step.from.y() << ")";
     if (!step.aimedAt.empty())
         out << " on " << step.aimedAt;
@@ -274,6 +278,7 @@ private:
         step.from = AimedPoint(habit->aim, step.aimedAt);
         step.to = PointIn(form_.rect());
         step.name = Pick(kNames.size());
+        step.key = Pick(KeyBindings().size());
         if (Pick(4) != 0)
             step.plan.colour = static_cast<TColor>(Pick(0x1000000));  // red, green and blue, the top byte 0
         step.plan.open = RowOrCancel(kOpenTargets);
@@ -306,7 +311,14 @@ private:
             QTest::mouseMove(window, step.to);
             return QTest::mouseRelease(window, Qt::LeftButton, {}, step.to);
         case Gesture::TypeName: return TypeName(QString::fromUtf8(kNames[step.name]));
+        case Gesture::Key: return PressKey(KeyBindings()[step.key].key);
         }
+    }
+
+    void PressKey(QKeyCombination key)
+    {
+        QWidget* keyboard = QApplication::focusWidget();
+        QTest::keyClick(keyboard ? keyboard : &form_, key.key(), key.keyboardModifiers());
     }
 
     // Typed key by key over whatever the prompt holds, while the prompt can be seen.
@@ -322,12 +334,14 @@ private:
 
     void Take(const Step& step)
     {
-        const QWidget* pressed = step.gesture == Gesture::TypeName ? nullptr : form_.childAt(step.from);
+        const bool keyboard = step.gesture == Gesture::TypeName || step.gesture == Gesture::Key;
+        const QWidget* pressed = keyboard ? nullptr : form_.childAt(step.from);
         const std::string receiver = pressed ? pressed->objectName().toStdString() : std::string();
         const std::optional<QByteArray> saveTargetBefore =
             step.plan.save ? FileBytes(Path(kSaveTargets[*step.plan.save].file)) : std::nullopt;
         const int closedBefore = static_cast<int>(closed_.count());
         const int okClicksBefore = okClicks_;
+        const bool fileMenuBefore = fileMenu_->isVisible();
 
         LoadDialogs(step.plan);
         try {
@@ -340,7 +354,7 @@ private:
 
         KeepWindowAlive(receiver, closed_.count() > closedBefore);
         CheckColourDialog(step.plan);
-        CheckFiles(step.plan, saveTargetBefore);
+        CheckFiles(step.plan, saveTargetBefore, fileMenuBefore);
         if (!dialogs_.messages.empty()) {
             EXPECT_TRUE(okClicks_ > okClicksBefore || dialogs_.openAnswers.empty())
                 << "a message outside \"OK\" and Open: " << dialogs_.messages.front().toStdString();
@@ -376,8 +390,9 @@ private:
     }
 
     // Errors only where a file cannot be opened, read or created; saved files hold the captured
-    // scheme, and opening one gives back the colours it was saved from.
-    void CheckFiles(const DialogPlan& plan, const std::optional<QByteArray>& saveTargetBefore)
+    // scheme, and opening one gives back the colours it was saved from. An Open that ends without
+    // an error closes the file menu; one that fails leaves it as it was (Ctrl+O opens with it closed).
+    void CheckFiles(const DialogPlan& plan, const std::optional<QByteArray>& saveTargetBefore, bool fileMenuBefore)
     {
         std::vector<QString> expectedErrors;
         if (plan.open && dialogs_.openAnswers.empty()) {
@@ -390,7 +405,7 @@ private:
             } else if (const auto saved = savedColours_.find(path); saved != savedColours_.end()) {
                 EXPECT_EQ(GroupColours(), saved->second) << "opened " << target.file;
             }
-            EXPECT_EQ(fileMenu_->isVisible(), !expectedErrors.empty()) << "the file menu after Open";
+            EXPECT_EQ(fileMenu_->isVisible(), fileMenuBefore && !expectedErrors.empty()) << "the file menu after Open";
         }
         if (plan.save && dialogs_.saveAnswers.empty()) {
             const SaveTarget& target = kSaveTargets[*plan.save];

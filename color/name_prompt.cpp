@@ -3,11 +3,13 @@
 #include "flat_button.h"
 #include "flat_edit.h"
 #include "from_tcolor.h"
+#include "key_bindings.h"
 #include "palette_colour.h"
 #include "shell_button_colours.h"
 #include "shell_colours.h"
 #include "window_font.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <array>
@@ -56,6 +58,7 @@ NamePrompt::NamePrompt(QWidget* window)
     edit_->setFontColor(Qt::white);
     // Focusing the prompt puts the caret into the name.
     setFocusProxy(edit_);
+    edit_->installEventFilter(this);
 
     for (const ButtonRow& row : kButtons) {
         auto* button = new FlatButton(QString::fromUtf8(row.caption), this);
@@ -69,4 +72,33 @@ NamePrompt::NamePrompt(QWidget* window)
 QString NamePrompt::name() const
 {
     return edit_->text();
+}
+
+// Claiming a key in its shortcut override keeps the window's shortcut of the same key from firing.
+bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool override = event->type() == QEvent::ShortcutOverride;
+    if (watched != edit_ || !(override || event->type() == QEvent::KeyPress))
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (const KeyBinding* own = FindKeyBinding(key, KeyScope::NamePrompt); own && isVisible()) {
+        event->accept();
+        if (!override)
+            ClickElementOf(*this, own->command);
+        return true;
+    }
+    if (override && FindKeyBinding(key, KeyScope::Window)) {
+        // The edit would keep undo and redo for its own text; here they belong to the scheme.
+        event->ignore();
+        return true;
+    }
+    return false;
+}
+
+// Qt leaves the keyboard with a hidden edit when nothing else takes it: typing would go on
+// changing a name nobody sees.
+void NamePrompt::hideEvent(QHideEvent* event)
+{
+    edit_->clearFocus();
+    FlatPanel::hideEvent(event);
 }

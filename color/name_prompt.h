@@ -6,6 +6,7 @@ class FlatEdit;
 
 // The prompt `mfile3` that "Сохранить" opens: "Введите имя палитры:", the name edit `FlatEdit1`,
 // "OK" (`FlatButton38`) and "X" (`FlatButton39`). It keeps the typed name between saves.
+// While the edit has the keyboard, Enter is "OK" and Esc is "X"; the window's other keys stay the window's.
 class NamePrompt : public FlatPanel {
     Q_OBJECT
 
@@ -13,6 +14,10 @@ public:
     explicit NamePrompt(QWidget* window);
 
     QString name() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     FlatEdit* edit_;

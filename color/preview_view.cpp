@@ -22,8 +22,7 @@ PreviewView::PreviewView(PreviewModel& model, FlatHint& hint, QWidget* parent)
     MeasureAutoSizedLabels();
     model_.SetChangeListener([this](const PreviewElement& element) { ElementChanged(element); });
     hint.setHintSource(this, [this](QPoint position) {
-        const std::string_view text = model_.HintAt(position.x(), position.y());
-        return QString::fromUtf8(text);
+        return QString::fromStdString(model_.HintAt(position.x(), position.y()));
     });
 }
 

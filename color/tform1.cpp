@@ -6,10 +6,12 @@
 #include "clock_text.h"
 #include "command_guard.h"
 #include "dialogs.h"
+#include "dropped_file.h"
 #include "file_menu.h"
 #include "flat_button.h"
 #include "flat_hint.h"
 #include "from_tcolor.h"
+#include "key_bindings.h"
 #include "palette_colour.h"
 #include "picture_box.h"
 #include "preview_view.h"
@@ -22,9 +24,12 @@
 #include "window_font.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -71,8 +76,10 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     BuildBanner();
     AddBorderStrips(*this, kBorderStrips);
     BuildTitleStrip();
-    auto* fileMenu = new FileMenu(*this, model_, dialogs_);
-    connect(this, &TForm1::formClicked, fileMenu, &FileMenu::CloseMenus);
+    fileMenu_ = new FileMenu(*this, model_, dialogs_, [this](const std::function<void()>& command) { RunCommand(command); });
+    connect(this, &TForm1::formClicked, fileMenu_, &FileMenu::CloseMenus);
+    BuildKeys();
+    setAcceptDrops(true);
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kClockInterval);
@@ -134,9 +141,41 @@ void TForm1::BuildChoosers()
     }
 }
 
+void TForm1::BuildKeys()
+{
+    for (const KeyBinding& binding : KeyBindings()) {
+        if (binding.scope != KeyScope::Window)
+            continue;
+        auto* shortcut = new QShortcut(QKeySequence(binding.key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, command = binding.command] { RunKeyCommand(command); });
+    }
+}
+
+void TForm1::RunKeyCommand(std::string_view command)
+{
+    struct CommandRow {
+        std::string_view name;
+        void (TForm1::*run)();
+    };
+    static constexpr std::array kCommands{
+        CommandRow{"Undo", &TForm1::Undo},
+        CommandRow{"Redo", &TForm1::Redo},
+        CommandRow{"CloseMenusAndChooser", &TForm1::CloseMenusAndChooser},
+    };
+    if (IsClickCommand(command)) {
+        ClickElementOf(*this, command);
+        return;
+    }
+    const auto* row = std::ranges::find(kCommands, command, &CommandRow::name);
+    Q_ASSERT(row != kCommands.end());
+    (this->*row->run)();
+}
+
 void TForm1::RunCommand(const std::function<void()>& command)
 {
     ::RunCommand(dialogs_, this, command);
+    if (history_)
+        history_->Record(model_);
 }
 
 void TForm1::showEvent(QShowEvent*)
@@ -158,6 +197,7 @@ void TForm1::FormShow()
         model_.SetCaption("data", DateText(QDate::currentDate(), locale).toStdString());
         model_.SetCaption("vremya", TimeText(QTime::currentTime(), locale).toStdString());
         ApplyScheme(model_, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
+        history_.emplace(model_);
     });
 }
 
@@ -235,4 +275,56 @@ void TForm1::ShowVisibleChooser()
     const std::optional<int> visible = editor_.VisibleChooser();
     for (std::size_t i = 0; i < choosers_.size(); ++i)
         choosers_[i]->setVisible(visible == static_cast<int>(i));
+}
+
+void TForm1::Undo()
+{
+    if (history_)
+        history_->Undo(model_);
+}
+
+void TForm1::Redo()
+{
+    if (history_)
+        history_->Redo(model_);
+}
+
+// What "X" of the visible chooser does, and the file menu closes with its submenu.
+void TForm1::CloseMenusAndChooser()
+{
+    fileMenu_->CloseMenus();
+    if (const std::optional<int> visible = editor_.VisibleChooser())
+        ChooserButtonClick(Choosers()[static_cast<std::size_t>(*visible)].closeButton);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    JudgeDrag(*event);
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event)
+{
+    JudgeDrag(*event);
+}
+
+// Data that cannot be opened are taken with no action, so the pointer shows they cannot be
+// dropped here, and a drop made all the same is answered with why.
+void TForm1::JudgeDrag(QDropEvent& event) const
+{
+    event.setDropAction(DroppedFile(event.mimeData()) ? Qt::CopyAction : Qt::IgnoreAction);
+    event.accept();
+}
+
+// The file opens once the drop is over: the program that dragged it is not kept waiting
+// while a message or the error box is up.
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> path = DroppedFile(event->mimeData());
+    JudgeDrag(*event);
+    QMetaObject::invokeMethod(this, [this, path] {
+        if (path)
+            RunCommand([this, &path] { fileMenu_->OpenFile(*path); });
+        else
+            dialogs_.Message(this, RefusedDropMessage());
+    }, Qt::QueuedConnection);
 }

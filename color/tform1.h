@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour_history.h"
 #include "editing.h"
 #include "preview_model.h"
 
@@ -12,13 +13,16 @@
 
 class ChooserBox;
 class Dialogs;
+class FileMenu;
 class FlatHint;
 class PictureBox;
 class PreviewView;
 class QTimer;
 
 // The main window: a borderless frame with its own title strip, the phone mock-ups and the
-// swatches, the aspect choosers, the clock and the banner. It holds the scheme being edited.
+// swatches, the aspect choosers, the clock and the banner. It holds the scheme being edited and
+// its undo history: every command that leaves the colours changed is one step. Its keys are
+// those of the key table; a single file dropped on it opens as "Открыть" opens a chosen one.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -27,7 +31,8 @@ public:
 
     const PreviewModel& Model() const { return model_; }
 
-    // Runs a command of the window; an error it raises is shown in the error box.
+    // Runs a command of the window; an error it raises is shown in the error box. A change of
+    // the colours that the command leaves behind becomes one step of the history.
     void RunCommand(const std::function<void()>& command);
 
 signals:
@@ -41,12 +46,18 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildTitleStrip();
     void BuildBanner();
     void BuildChoosers();
+    void BuildKeys();
     void ShowVisibleChooser();
+    void RunKeyCommand(std::string_view command);
+    void JudgeDrag(QDropEvent& event) const;
 
     void FormShow();
     void FormClick();
@@ -60,15 +71,20 @@ private:
     void ElementClick(const PreviewElement& element);
     void ChooserButtonClick(std::string_view button);
     std::optional<TColor> PickColour(TColor current);
+    void Undo();
+    void Redo();
+    void CloseMenusAndChooser();
 
     Dialogs& dialogs_;
     PreviewModel model_;
     ElementEditor editor_;
+    std::optional<ColourHistory> history_;  // begins once the start-up scheme is applied
     FlatHint* hint_;
     PreviewView* preview_;
     std::vector<ChooserBox*> choosers_;  // in the order of the chooser table
     PictureBox* pic1_ = nullptr;
     PictureBox* pic2_ = nullptr;
+    FileMenu* fileMenu_ = nullptr;
     QTimer* timer1_;
     bool shown_ = false;
 };

@@ -323,6 +323,26 @@ TEST_F(TForm1Test, PointerShowsHintsAndAHandOverSwatches)
     EXPECT_EQ(preview->cursor().shape(), Qt::PointingHandCursor);
 }
 
+TEST_F(TForm1Test, HintOverATextThatReadsBadlySaysSoOnASecondLine)
+{
+    auto* hint = form.findChild<FlatHint*>(QStringLiteral("FlatHint1"));
+    auto* timer = hint->findChild<QTimer*>(QStringLiteral("hintTimer"));
+    const QString cursorHint = QString::fromStdString(model().Find("Label6")->hint);
+    const auto hintOver = [&](std::string_view element) {
+        QTest::mouseMove(preview, kBareWindow);
+        QTest::mouseMove(preview, PointOn(element));
+        QMetaObject::invokeMethod(timer, "timeout");
+        return hint->shownText();
+    };
+    EXPECT_EQ(hintOver("Label6"), cursorHint);
+
+    Click("Label6");
+    dialogs.colourAnswers.push_back(GroupColour(ColourGroup::CursorBackground));
+    ClickButton("FlatButton9");  // "Шрифт"
+    EXPECT_EQ(hintOver("Label6"), cursorHint + QStringLiteral("\nПлохо читается: контраст 1,0 : 1"));
+    EXPECT_EQ(hintOver("Label7"), QString::fromStdString(model().Find("Label7")->hint)) << "another pair";
+}
+
 struct CommandErrorCase {
     CommandError error;
     const char* shown;

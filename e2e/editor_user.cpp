@@ -1,9 +1,12 @@
 #include "editor_user.h"
 
+#include "child_process.h"
 #include "wait_until.h"
 #include "window_points.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,6 +23,8 @@ constexpr QPoint kRestingPlace{1000, 740};
 // Every window of the program, dialogs included; by what they show, not by their titles, which
 // follow the language of the dialogs.
 const QStringList kEditorWindows{QStringLiteral("--classname"), QStringLiteral("^col-editor$")};
+
+const QStringList kDragSourceWindow{QStringLiteral("--classname"), QStringLiteral("^e2e-drag-source$")};
 
 std::string Named(const QColor& colour)
 {
@@ -51,6 +56,12 @@ EditorUser::EditorUser(XDisplay& display)
     origin_ = geometry.topLeft();
     for (const MappedWindow& window : display_.MappedTopLevelWindows())
         settled_.append(window.id);
+}
+
+EditorUser::~EditorUser()
+{
+    if (fileManager_)
+        Stop(*fileManager_);
 }
 
 QPoint EditorUser::OnScreen(QPoint windowPoint) const
@@ -119,14 +130,19 @@ void EditorUser::WaitUntilNothingLeftBehind(const std::string& what)
     }
 }
 
+void EditorUser::OpenFileMenuAndSubmenu()
+{
+    OpenFileMenu();
+    display_.MovePointer(OnScreen(kNewItem));
+    WaitForColour(kSubmenuFace, kShellBlue, "the submenu of the built-in schemes to open");
+}
+
 void EditorUser::ApplyBuiltinScheme(std::string_view scheme)
 {
     const auto item = std::ranges::find(kSchemeItems, scheme, &SchemeItem::scheme);
     if (item == kSchemeItems.end())
         throw std::invalid_argument("no menu item for " + std::string(scheme));
-    OpenFileMenu();
-    display_.MovePointer(OnScreen(kNewItem));
-    WaitForColour(kSubmenuFace, kShellBlue, "the submenu of the built-in schemes to open");
+    OpenFileMenuAndSubmenu();
     ClickAndStepAside(item->point);
 }
 
@@ -179,16 +195,101 @@ void EditorUser::OpenAndCloseTheBox(const QString& path)
     OpenFileMenu();
     ClickAndStepAside(kOpenItem);
     AnswerFileDialog(path);
+    CloseTheBox();
+}
+
+void EditorUser::CloseTheBox()
+{
     const WindowId box = WaitForDialog();
     display_.PressKeys(QStringLiteral("Return"));
     WaitUntilClosed(box, "the box");
-    WaitUntilNothingLeftBehind("the open dialog and the box");
+    WaitUntilNothingLeftBehind("the box");
 }
 
 void EditorUser::CloseFileMenu()
 {
     ClickAndStepAside(kFileButton);
     WaitUntil("the file menu to close", [&] { return ColourAt(display_.Grab(), kFileMenuFace) != kShellBlue; });
+}
+
+void EditorUser::PressKeys(const QString& keys)
+{
+    ClickAndStepAside(kTitleStripBlank);
+    WaitUntil("the main window to take the keyboard", [&] { return display_.FocusedWindow() == mainWindow_; });
+    display_.PressKeys(keys);
+}
+
+void EditorUser::SaveWithKeys(const QString& schemeName, const QString& path)
+{
+    PressKeys(QStringLiteral("ctrl+s"));
+    WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
+    // The prompt's edit has the keyboard and keeps the name typed last time.
+    display_.PressKeys(QStringLiteral("ctrl+a"));
+    display_.Type(schemeName);
+    display_.PressKeys(QStringLiteral("Return"));
+    AnswerFileDialog(path);
+    WaitUntilNothingLeftBehind("the save dialog");
+}
+
+void EditorUser::OpenWithKeys(const QString& path)
+{
+    PressKeys(QStringLiteral("ctrl+o"));
+    AnswerFileDialog(path);
+    WaitUntilNothingLeftBehind("the open dialog");
+}
+
+void EditorUser::DropFiles(const QStringList& paths, QPoint windowPoint)
+{
+    if (fileManager_)
+        Stop(*fileManager_);
+    fileManager_ = std::make_unique<QProcess>();
+    QProcess& source = *fileManager_;
+    DieWithParent(source);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_.Name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    source.setProcessEnvironment(environment);
+    source.start(QStringLiteral(DRAG_SOURCE_PROGRAM), paths);
+    if (!source.waitForStarted())
+        throw std::runtime_error("cannot start " DRAG_SOURCE_PROGRAM);
+
+    QStringList shown;
+    WaitUntil("the file manager's window to show", [&] {
+        shown = display_.VisibleWindows(kDragSourceWindow);
+        return !shown.isEmpty();
+    });
+    const QPoint grabbed = display_.Geometry(shown.constFirst()).center();
+    display_.PressButton(grabbed);
+    display_.MovePointer(grabbed + QPoint(10, -10));
+    display_.MovePointer(OnScreen(windowPoint));
+    QByteArray said;
+    const auto saysSoon = [&](const std::string& what, const QByteArray& line) {
+        WaitUntil(what, [&] {
+            source.waitForReadyRead(40);
+            said += source.readAllStandardOutput();
+            return said.contains(line);
+        });
+    };
+    saysSoon("the main window to answer the dragged files", "accepted 1");
+    display_.ReleaseButton();
+    saysSoon("the drag to end", "dropped");
+    display_.MovePointer(kRestingPlace);
+    // Only its own window: the main window may be showing a box about the drop by now.
+    WaitUntil("the file manager's window to go", [&] { return display_.VisibleWindows(kDragSourceWindow).isEmpty(); });
+}
+
+testing::AssertionResult EditorUser::MenusClosed()
+{
+    try {
+        WaitUntil("the file menu and its submenu to close", [&] {
+            const QImage screen = display_.Grab();
+            return ColourAt(screen, kFileMenuFace) != kShellBlue && ColourAt(screen, kSubmenuFace) != kShellBlue;
+        });
+        return testing::AssertionSuccess();
+    } catch (const WaitTimeout& timeout) {
+        KeepPicture(display_.Grab());
+        return testing::AssertionFailure() << timeout.what();
+    }
 }
 
 testing::AssertionResult EditorUser::Shows(const SchemeColours& colours)

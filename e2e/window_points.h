@@ -17,6 +17,8 @@ namespace WindowPoints {
 
 // The title button "Файл" (4, 3, 40 x 17).
 inline constexpr QPoint kFileButton{24, 11};
+// A point of the title strip between its buttons: a click there does nothing but give the window the keyboard.
+inline constexpr QPoint kTitleStripBlank{300, 12};
 
 // The file menu `mfile1` (8, 20): items 65 x 17, one below the other.
 inline constexpr QPoint kNewItem{40, 28};

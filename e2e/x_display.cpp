@@ -68,6 +68,17 @@ void XDisplay::Click(QPoint at)
              QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void XDisplay::PressButton(QPoint at)
+{
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
+             QStringLiteral("mousedown"), QStringLiteral("1")});
+}
+
+void XDisplay::ReleaseButton()
+{
+    Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
 void XDisplay::PressKeys(const QString& keys)
 {
     Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), kKeyDelayMilliseconds, keys});

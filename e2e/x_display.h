@@ -36,6 +36,9 @@ public:
 
     void MovePointer(QPoint to);
     void Click(QPoint at);
+    // The left button pressed there, and released where the pointer is then: a drag between.
+    void PressButton(QPoint at);
+    void ReleaseButton();
     // Key names as xdotool knows them: "Return", "ctrl+a", "alt+h".
     void PressKeys(const QString& keys);
     void Type(const QString& text);

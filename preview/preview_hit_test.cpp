@@ -1,5 +1,7 @@
 #include "preview_model.h"
 
+#include "readability.h"
+
 namespace {
 
 // Children of a screen start inside its 1-pixel frame; those of `other` at its outer corner.
@@ -64,12 +66,15 @@ const PreviewElement* PreviewModel::HitInFamily(const Family& family, int x, int
     return &container;
 }
 
-std::string_view PreviewModel::HintAt(int x, int y) const
+std::string PreviewModel::HintAt(int x, int y) const
 {
     const PreviewElement* element = HitTest(x, y);
     if (!element)
         return {};
-    if (!element->hint.empty())
-        return element->hint;
-    return elements_[parentOf_[static_cast<std::size_t>(element - elements_.data())]].hint;
+    std::string hint = element->hint.empty()
+        ? elements_[parentOf_[static_cast<std::size_t>(element - elements_.data())]].hint
+        : element->hint;
+    if (const std::string warning = ReadabilityWarning(*this, *element); !warning.empty())
+        hint += "\n" + warning;
+    return hint;
 }

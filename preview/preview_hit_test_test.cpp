@@ -94,7 +94,7 @@ class HintTest : public testing::TestWithParam<HintCase> {};
 TEST_P(HintTest, ShowsTheElementsHintElseItsScreens)
 {
     const PreviewModel model;
-    EXPECT_EQ(std::string(model.HintAt(GetParam().point.x, GetParam().point.y)), GetParam().hint) << GetParam().why;
+    EXPECT_EQ(model.HintAt(GetParam().point.x, GetParam().point.y), GetParam().hint) << GetParam().why;
 }
 
 const std::string kWorkspace = "Изменить цвет фона рабочего пространства внутри приложений";

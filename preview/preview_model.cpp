@@ -91,6 +91,12 @@ void PreviewModel::SetGroupColour(ColourGroup group, TColor colour)
         StoreColour(member.element, member.role, colour);
 }
 
+TColor PreviewModel::GroupColour(ColourGroup group) const
+{
+    const MemberRole& first = groupMembers_[static_cast<int>(group)].front();
+    return elements_[first.element].Colour(first.role);
+}
+
 void PreviewModel::StoreColour(std::size_t index, ColourRole role, TColor colour)
 {
     PreviewElement& element = elements_[index];

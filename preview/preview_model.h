@@ -33,6 +33,8 @@ public:
     void SetRoleColour(std::string_view element, ColourRole role, TColor colour);
     TColor GetRoleColour(std::string_view element, ColourRole role) const;
     void SetGroupColour(ColourGroup group, TColor colour);
+    // The colour of the group's first member; once a scheme is applied, that of every member.
+    TColor GroupColour(ColourGroup group) const;
 
     // For `data` and `vremya`. An auto-sized label takes the measured size of its new caption, left
     // and top staying put; until a measure is set, bounds stay as laid out.
@@ -48,7 +50,8 @@ public:
     // The element that takes a click at a point of the window's client area, or nullptr on the bare window.
     const PreviewElement* HitTest(int x, int y) const;
     // The tooltip for a point: the element's hint, else its screen's; empty in `other` and outside.
-    std::string_view HintAt(int x, int y) const;
+    // Over a text that reads badly on its background a second line says so.
+    std::string HintAt(int x, int y) const;
 
 private:
     struct MemberRole {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "colour_group.h"
+#include "preview_model.h"
+#include "tcolor.h"
+
+#include <array>
+#include <cstddef>
+#include <deque>
+
+// The 38 group colours: all a step of the history has to remember, since every other colour
+// of the preview is fixed and all members of a group hold one colour.
+using GroupColours = std::array<TColor, kColourGroupCount>;
+
+GroupColours TakeGroupColours(const PreviewModel& model);
+void RestoreGroupColours(PreviewModel& model, const GroupColours& colours);
+
+// Undo and redo of the preview's colours. It begins with the colours of its creation; each
+// recorded change of any group is one step. Recording after an undo drops what could have been
+// redone; beyond `depth` steps the oldest goes.
+class ColourHistory {
+public:
+    static constexpr std::size_t kDefaultDepth = 1000;
+
+    explicit ColourHistory(const PreviewModel& start, std::size_t depth = kDefaultDepth);
+
+    // A step when the model's groups differ from the present state; true when one was added.
+    bool Record(const PreviewModel& model);
+    // Puts the model back one step, or forward again; false when there is nothing to go to.
+    bool Undo(PreviewModel& model);
+    bool Redo(PreviewModel& model);
+
+    bool CanUndo() const { return present_ > 0; }
+    bool CanRedo() const { return present_ + 1 < states_.size(); }
+
+private:
+    std::deque<GroupColours> states_;  // the oldest kept state first
+    std::size_t present_ = 0;          // the state the model shows
+    std::size_t depth_;
+};
