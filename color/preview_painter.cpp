@@ -8,6 +8,7 @@
 #include "window_rect.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <span>
 
@@ -41,6 +42,7 @@ PreviewPainter::PreviewPainter(const PreviewModel& model)
     : model_(model)
     , fonts_{WindowFont(kEightPointPixels), WindowFont(kEightPointPixels, true), WindowFont(kTenPointPixels),
              WindowFont(kTenPointPixels, true)}
+    , captions_(model.Elements().size())
 {
 }
 
@@ -49,7 +51,7 @@ const QFont& PreviewPainter::FontOf(const TextStyle& style) const
     return fonts_[FontIndex(style)];
 }
 
-void PreviewPainter::Paint(QPainter& painter, const QRect& dirty, const PreviewPointer& pointer) const
+void PreviewPainter::Paint(QPainter& painter, const QRegion& dirty, const PreviewPointer& pointer) const
 {
     const std::vector<PreviewElement>& elements = model_.Elements();
     for (std::size_t first = 0; first < elements.size();) {
@@ -61,7 +63,7 @@ void PreviewPainter::Paint(QPainter& painter, const QRect& dirty, const PreviewP
         first = end;
 
         const QRect outer = WindowRect(model_, container);
-        if (!outer.intersects(dirty))
+        if (!dirty.intersects(outer))
             continue;
         const bool screen = container.kind == ElementKind::Screen;
         if (screen)
@@ -75,7 +77,7 @@ void PreviewPainter::Paint(QPainter& painter, const QRect& dirty, const PreviewP
         for (const bool buttons : {false, true}) {
             for (const PreviewElement& child : children) {
                 const bool due = (child.kind == ElementKind::FlatButton) == buttons;
-                if (due && WindowRect(model_, child).intersects(dirty))
+                if (due && dirty.intersects(WindowRect(model_, child)))
                     PaintChild(painter, child, pointer);
             }
         }
@@ -125,12 +127,18 @@ void PreviewPainter::PaintLabel(QPainter& painter, const PreviewElement& label) 
 {
     const QRect rect = WindowRect(model_, label);
     painter.fillRect(rect, RoleColour(label, ColourRole::Color));
-    if (label.caption.empty())
-        return;
-    painter.setFont(FontOf(label.text));
-    painter.setPen(RoleColour(label, ColourRole::FontColor));
-    const Qt::Alignment alignment = Qt::AlignTop | (label.text.centred ? Qt::AlignHCenter : Qt::AlignLeft);
-    painter.drawText(rect, static_cast<int>(alignment), QString::fromUtf8(label.caption));
+    if (!label.caption.empty())
+        CaptionOf(label).Draw(painter, rect, label.text.centred, RoleColour(label, ColourRole::FontColor));
+}
+
+const CaptionLayout& PreviewPainter::CaptionOf(const PreviewElement& label) const
+{
+    LaidOutCaption& laidOut = captions_[static_cast<std::size_t>(&label - model_.Elements().data())];
+    if (!laidOut.layout || laidOut.caption != label.caption) {
+        laidOut.layout = std::make_unique<CaptionLayout>(QString::fromUtf8(label.caption), FontOf(label.text));
+        laidOut.caption = label.caption;
+    }
+    return *laidOut.layout;
 }
 
 void PreviewPainter::PaintFlatButton(QPainter& painter, const PreviewElement& button,
