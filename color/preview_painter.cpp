@@ -150,9 +150,10 @@ void PreviewPainter::PaintFlatButton(QPainter& painter, const PreviewElement& bu
         RoleColour(button, ColourRole::ColorHighLight), RoleColour(button, ColourRole::ColorShadow),
         RoleColour(button, ColourRole::FontColor),
     };
-    const QPixmap* icon = pictures_.For(button.name);
+    const ScaledPicture* icon = pictures_.For(button.name);
     ::PaintFlatButton(painter, WindowRect(model_, button), colours, StateOf(button, pointer),
-                      QString::fromUtf8(button.caption), FontOf(button.text), icon ? *icon : QPixmap());
+                      QString::fromUtf8(button.caption), FontOf(button.text),
+                      icon ? icon->At(ScaledPicture::RatioOf(painter)) : QPixmap());
 }
 
 void PreviewPainter::PaintSwatch(QPainter& painter, const PreviewElement& swatch) const
@@ -165,6 +166,6 @@ void PreviewPainter::PaintSwatch(QPainter& painter, const PreviewElement& swatch
 
 void PreviewPainter::PaintPicture(QPainter& painter, const PreviewElement& picture) const
 {
-    if (const QPixmap* pixmap = pictures_.For(picture.name))
-        painter.drawPixmap(WindowRect(model_, picture).topLeft(), *pixmap);
+    if (const ScaledPicture* shown = pictures_.For(picture.name))
+        shown->Draw(painter, WindowRect(model_, picture).topLeft());
 }
