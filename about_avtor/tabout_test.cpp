@@ -4,7 +4,10 @@
 #include "flat_button.h"
 #include "from_tcolor.h"
 #include "grabbed_pixel.h"
+#include "handset_picture.h"
+#include "about_title_picture.h"
 #include "qt_printers.h"
+#include "rendered_at.h"
 #include "scripted_dialogs.h"
 #include "shell_colours.h"
 #include "tform1.h"
@@ -267,6 +270,40 @@ TEST_F(TaboutBesideMainWindowTest, DraggingItsTitleStripMovesTheAboutWindowOnly)
 
     EXPECT_EQ(about.pos(), kStart + QPoint(100, 3));
     EXPECT_EQ(form.pos(), formAt);
+}
+
+// On a screen of twice the density the title and both handsets are drawn at that density.
+TEST_F(TaboutTest, PicturesAreDrawnAtTheScreensPixelRatio)
+{
+    constexpr qreal kRatio = 2;
+    struct Picture {
+        const char* widget;
+        ScaledPicture picture;
+    };
+    for (const auto& [name, picture] :
+         {Picture{"mxFlatFormTitle1", AboutTitlePicture()},
+          Picture{"Image1", HandsetPicture(HandsetModel::M55, QSize(251, 115), TopEnd::Right)},
+          Picture{"Image2", HandsetPicture(HandsetModel::S55, QSize(259, 123), TopEnd::Left)}}) {
+        QWidget& widget = Element(name);
+        EXPECT_EQ(RenderedAt(widget, kRatio),
+                  PaintedAt(widget.size(), kRatio, [&](QPainter& painter) { picture.Paint(painter); }))
+            << name;
+    }
+}
+
+// At a ratio of 1.5 the window, 211 pixels high, ends on a half pixel: the bottom strip still
+// reaches its last row of device pixels, and the side strips its sides.
+TEST_F(TaboutTest, BorderStripsReachTheEdgesAtOneAndAHalf)
+{
+    const QImage window = RenderedAt(about, 1.5, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QColor blue = FromTColor(kShellBlue);
+    const int belowTitle = 38;  // the title strip ends at 37.5
+    for (int y = belowTitle; y < window.height(); ++y) {
+        EXPECT_EQ(window.pixelColor(0, y), blue) << "left edge, row " << y;
+        EXPECT_EQ(window.pixelColor(window.width() - 1, y), blue) << "right edge, row " << y;
+    }
+    for (int x = 0; x < window.width(); ++x)
+        EXPECT_EQ(window.pixelColor(x, window.height() - 1), blue) << "bottom edge, column " << x;
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ void ScaledPicture::Draw(QPainter& painter, QPoint topLeft) const
         painter.drawPixmap(topLeft, At(RatioOf(painter)));
 }
 
+void ScaledPicture::Paint(QPainter& painter) const
+{
+    if (routine_)
+        routine_(painter);
+}
+
 qreal ScaledPicture::RatioOf(const QPainter& painter)
 {
     const QTransform& transform = painter.deviceTransform();

@@ -24,6 +24,8 @@ public:
     const QPixmap& At(qreal ratio) const;
     // Draws it with its top-left corner at `topLeft`, at the ratio of the painter's device.
     void Draw(QPainter& painter, QPoint topLeft) const;
+    // Runs the routine itself on `painter`, from the painter's origin.
+    void Paint(QPainter& painter) const;
 
     // How many device pixels one unit of the painter's coordinates spans.
     static qreal RatioOf(const QPainter& painter);
