@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -68,19 +69,24 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     if (file.Get() < 0)
         return std::nullopt;
 
+    // A read of a regular file that falls short has reached its end: a scheme takes one read, not two.
+    struct stat status {};
+    const bool regular = ::fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode);
+
     std::string bytes(4096, '\0');  // a scheme file fits; larger files grow it
     std::size_t size = 0;
     for (;;) {
         if (size == bytes.size())
             bytes.resize(2 * size);
-        const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
+        const std::size_t wanted = bytes.size() - size;
+        const ssize_t got = ::read(file.Get(), bytes.data() + size, wanted);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return std::nullopt;
-        if (got == 0)
-            break;
         size += static_cast<std::size_t>(got);
+        if (got == 0 || (regular && static_cast<std::size_t>(got) < wanted))
+            break;
     }
     bytes.resize(size);
     return bytes;
