@@ -98,8 +98,8 @@ void PreviewPainter::PaintGroupBox(QPainter& painter, const PreviewElement& box)
     const QRect outer = WindowRect(model_, box);
     const QColor face = RoleColour(box, ColourRole::Color);
     painter.fillRect(outer, face);
-    PaintFlatGroupFrame(painter, outer, QString::fromUtf8(box.caption), FontOf(box.text), face,
-                        RoleColour(box, ColourRole::ColorBorder), RoleColour(box, ColourRole::FontColor));
+    PaintFlatGroupFrame(painter, outer, CaptionOf(box), face, RoleColour(box, ColourRole::ColorBorder),
+                        RoleColour(box, ColourRole::FontColor));
 }
 
 void PreviewPainter::PaintChild(QPainter& painter, const PreviewElement& child, const PreviewPointer& pointer) const
@@ -127,16 +127,18 @@ void PreviewPainter::PaintLabel(QPainter& painter, const PreviewElement& label) 
 {
     const QRect rect = WindowRect(model_, label);
     painter.fillRect(rect, RoleColour(label, ColourRole::Color));
-    if (!label.caption.empty())
-        CaptionOf(label).Draw(painter, rect, label.text.centred, RoleColour(label, ColourRole::FontColor));
+    if (!label.caption.empty()) {
+        const int alignment = Qt::AlignTop | (label.text.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        CaptionOf(label).Draw(painter, rect, alignment, RoleColour(label, ColourRole::FontColor));
+    }
 }
 
-const CaptionLayout& PreviewPainter::CaptionOf(const PreviewElement& label) const
+const CaptionLayout& PreviewPainter::CaptionOf(const PreviewElement& element) const
 {
-    LaidOutCaption& laidOut = captions_[static_cast<std::size_t>(&label - model_.Elements().data())];
-    if (!laidOut.layout || laidOut.caption != label.caption) {
-        laidOut.layout = std::make_unique<CaptionLayout>(QString::fromUtf8(label.caption), FontOf(label.text));
-        laidOut.caption = label.caption;
+    LaidOutCaption& laidOut = captions_[static_cast<std::size_t>(&element - model_.Elements().data())];
+    if (!laidOut.layout || laidOut.caption != element.caption) {
+        laidOut.layout = std::make_unique<CaptionLayout>(QString::fromUtf8(element.caption), FontOf(element.text));
+        laidOut.caption = element.caption;
     }
     return *laidOut.layout;
 }
@@ -151,8 +153,7 @@ void PreviewPainter::PaintFlatButton(QPainter& painter, const PreviewElement& bu
         RoleColour(button, ColourRole::FontColor),
     };
     const ScaledPicture* icon = pictures_.For(button.name);
-    ::PaintFlatButton(painter, WindowRect(model_, button), colours, StateOf(button, pointer),
-                      QString::fromUtf8(button.caption), FontOf(button.text),
+    ::PaintFlatButton(painter, WindowRect(model_, button), colours, StateOf(button, pointer), CaptionOf(button),
                       icon ? icon->At(ScaledPicture::RatioOf(painter)) : QPixmap());
 }
 

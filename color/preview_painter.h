@@ -39,9 +39,9 @@ private:
     void PaintFlatButton(QPainter& painter, const PreviewElement& button, const PreviewPointer& pointer) const;
     void PaintSwatch(QPainter& painter, const PreviewElement& swatch) const;
     void PaintPicture(QPainter& painter, const PreviewElement& picture) const;
-    const CaptionLayout& CaptionOf(const PreviewElement& label) const;
+    const CaptionLayout& CaptionOf(const PreviewElement& element) const;
 
-    // A label's caption as last laid out; laid out again once the model holds another.
+    // An element's caption as last laid out; laid out again once the model holds another.
     struct LaidOutCaption {
         std::string caption;
         std::unique_ptr<CaptionLayout> layout;

@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,10 +19,20 @@ QString WithLineSeparators(QString caption)
     return caption;
 }
 
+// Offsets are rounded to whole device pixels as drawText rounds them.
+qreal OnDevicePixels(qreal offset, const QPainter& painter, qreal scale)
+{
+    if (painter.transform().type() > QTransform::TxScale || scale == 0)
+        return offset;
+    return qRound(offset * scale) / scale;
+}
+
 }  // namespace
 
 CaptionLayout::CaptionLayout(const QString& caption, const QFont& font)
-    : layout_(WithLineSeparators(caption), font)
+    : caption_(caption)
+    , font_(font)
+    , layout_(WithLineSeparators(caption), font)
 {
     QTextOption option;
     option.setAlignment(Qt::AlignLeft);
@@ -34,17 +45,26 @@ CaptionLayout::CaptionLayout(const QString& caption, const QFont& font)
     layout_.beginLayout();
     for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
         line.setLineWidth(kUnboundedLineWidth);
-        height += leading;
+        height = std::ceil(height + leading);  // as drawText does, each line starts on a whole pixel
         line.setPosition(QPointF(0, height));
-        height += line.height();
+        height += line.ascent() + line.descent();
         lines_.push_back({height, line.naturalTextWidth()});
     }
     layout_.endLayout();
 }
 
-void CaptionLayout::Draw(QPainter& painter, const QRect& rect, bool centred, const QColor& colour) const
+int CaptionLayout::Advance() const
 {
-    // As drawText does: the lines from the one that reaches the bottom edge on are left out.
+    if (!advance_)
+        advance_ = QFontMetrics(font_).horizontalAdvance(caption_);
+    return *advance_;
+}
+
+void CaptionLayout::Draw(QPainter& painter, const QRect& rect, int flags, const QColor& colour) const
+{
+    // As drawText does: when clipping, the lines from the one that reaches the bottom edge on are
+    // left out.
+    const bool mayClip = !(flags & Qt::TextDontClip);
     const QRectF area(rect);
     std::size_t shown = 0;
     qreal width = 0;
@@ -52,18 +72,16 @@ void CaptionLayout::Draw(QPainter& painter, const QRect& rect, bool centred, con
     while (shown < lines_.size()) {
         width = std::max(width, lines_[shown].width);
         height = lines_[shown++].bottom;
-        if (height >= area.height())
+        if (mayClip && height >= area.height())
             break;
     }
 
-    qreal left = 0;
-    const QTransform& transform = painter.transform();
-    if (centred) {
-        left = (area.width() - width) / 2;
-        if (transform.type() <= QTransform::TxScale && transform.m11() != 0)
-            left = qRound(left * transform.m11()) / transform.m11();
-    }
-    const bool clip = !area.contains(QRectF(area.x() + left, area.y(), width, height));
+    const bool centred = flags & Qt::AlignHCenter;
+    const qreal left = centred ? OnDevicePixels((area.width() - width) / 2, painter, painter.transform().m11()) : 0;
+    const qreal top = (flags & Qt::AlignVCenter)
+        ? -OnDevicePixels(-(area.height() - height) / 2, painter, painter.transform().m22())
+        : 0;
+    const bool clip = mayClip && !area.contains(QRectF(area.x() + left, area.y() + top, width, height));
     if (clip) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
@@ -72,7 +90,7 @@ void CaptionLayout::Draw(QPainter& painter, const QRect& rect, bool centred, con
     for (std::size_t i = 0; i < shown; ++i) {
         const QTextLine line = layout_.lineAt(static_cast<int>(i));
         const qreal lineLeft = centred ? (area.width() - line.horizontalAdvance()) / 2 : 0;
-        line.draw(&painter, QPointF(area.x() + lineLeft, area.y()));
+        line.draw(&painter, QPointF(area.x() + lineLeft, area.y() + top));
     }
     if (clip)
         painter.restore();
