@@ -19,6 +19,8 @@
 #include "shell_pictures.h"
 #include "window_rect.h"
 
+#include <QApplication>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -255,6 +257,36 @@ TEST_F(TForm1Test, DrawsTheConfirmedColourOnEveryMemberOfTheGroup)
     // Untouched: the pop-up menu items keep their own background.
     EXPECT_EQ(window.pixelColor(WindowRect("Label17").bottomRight()),
               FromTColor(model().GetRoleColour("Label17", ColourRole::Color)));
+}
+
+// Records the area of each paint of a widget.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion area;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            area += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(TForm1Test, AConfirmedColourRepaintsOnlyTheElementsThatShowItsGroup)
+{
+    QApplication::processEvents();
+    const PaintedArea painted(*preview);
+    dialogs.colourAnswers.push_back(kRed);
+    Click("Label13");  // the pop-up's frame, on two screens
+    QApplication::processEvents();
+
+    QRegion members;
+    for (const ElementRole& member : GroupMembers(ColourGroup::PopupFrame))
+        members += WindowRect(member.element);
+    EXPECT_FALSE(painted.area.isEmpty());
+    EXPECT_EQ(painted.area - members, QRegion());
 }
 
 TEST_F(TForm1Test, DraggingTheTitleStripMovesTheWindow)
