@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -69,24 +68,19 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     if (file.Get() < 0)
         return std::nullopt;
 
-    // A read of a regular file that falls short has reached its end: a scheme takes one read, not two.
-    struct stat status {};
-    const bool regular = ::fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode);
-
     std::string bytes(4096, '\0');  // a scheme file fits; larger files grow it
     std::size_t size = 0;
     for (;;) {
         if (size == bytes.size())
             bytes.resize(2 * size);
-        const std::size_t wanted = bytes.size() - size;
-        const ssize_t got = ::read(file.Get(), bytes.data() + size, wanted);
+        const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return std::nullopt;
-        size += static_cast<std::size_t>(got);
-        if (got == 0 || (regular && static_cast<std::size_t>(got) < wanted))
+        if (got == 0)
             break;
+        size += static_cast<std::size_t>(got);
     }
     bytes.resize(size);
     return bytes;
