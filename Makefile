@@ -2,6 +2,8 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
+PREFIX ?= /usr/local
+SOAK_ROUNDS ?= 200
 
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
@@ -9,7 +11,7 @@ CONFIGURE  := cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 NO_WINDOWS := -DCOL_EDITOR_GUI=OFF -DCOL_EDITOR_BENCH=OFF
 SANITIZERS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps configure build run test sanitize fuzz bench clean
+.PHONY: all deps configure build run test sanitize fuzz soak bench clean
 # Steps run one after another in the order listed (`test` prints ctest's summary last);
 # ninja does the parallel work inside each.
 .NOTPARALLEL:
@@ -36,6 +38,16 @@ build: configure
 run: build
 	$(BUILD)/bin/col-editor
 
+.PHONY: install deb
+
+# The program, its launcher and its icon under PREFIX; DESTDIR stages them elsewhere.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package for /usr, with the dependencies dpkg-shlibdeps finds.
+deb: build
+	cd $(BUILD) && cpack
+
 # The tests of the plain C++ folders under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -48,6 +60,11 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 test: FUZZ_SECONDS = 30
 test: build sanitize fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# One running editor through SOAK_ROUNDS rounds of dialogs on a private X server; `make test`
+# runs 10. E2E_WINDOW_MANAGER=openbox runs them under that window manager.
+soak: build
+	SOAK_ROUNDS=$(SOAK_ROUNDS) $(BUILD)/bin/e2e_soak_tests
 
 bench: build
 	$(BUILD)/bin/col-editor-bench

@@ -1,3 +1,4 @@
+#include "program_icon.h"
 #include "program_identity.h"
 #include "qt_dialogs.h"
 #include "tabout.h"
@@ -10,6 +11,11 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+
+    // A desktop matches the windows to the launcher of this name and to its icon; the windows
+    // carry the icon in every drawn size too, for desktops that look only at the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(COL_EDITOR_APP_ID));
+    application.setWindowIcon(ProgramIcon());
 
     // The editor speaks Russian; the standard dialogs' buttons should too.
     QTranslator dialogTexts;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -32,9 +33,22 @@ QString MisfitMessage(const QString& misfit)
         .arg(misfit);
 }
 
-QString NotASchemeMessage(const QString& path)
+// What the user is told of a file that was not applied, without an error.
+struct RefusalRow {
+    OpenResult result;
+    const char16_t* message;
+};
+constexpr std::array kRefusals{
+    RefusalRow{OpenResult::NotAScheme, u"Файл не содержит цветовой схемы: "},
+    RefusalRow{OpenResult::NotARegularFile, u"Это не обычный файл, цветовой схемы в нём нет: "},
+    RefusalRow{OpenResult::TooLarge, u"Файл слишком велик для цветовой схемы: "},
+};
+
+QString RefusalMessage(OpenResult result, const QString& path)
 {
-    return QStringLiteral("Файл не содержит цветовой схемы: ") + QDir::toNativeSeparators(path);
+    const auto row = std::ranges::find(kRefusals, result, &RefusalRow::result);
+    Q_ASSERT(row != kRefusals.end());
+    return QString::fromUtf16(row->message) + QDir::toNativeSeparators(path);
 }
 
 QString ReplaceQuestion(const QString& path)
@@ -134,8 +148,8 @@ void FileMenu::OpenScheme()
 {
     RunCommand([this] {
         if (const std::optional<QString> path = dialogs_.OpenFileName(&window_)) {
-            if (OpenSchemeFile(model_, col_, ToFileName(*path)) == OpenResult::NotAScheme)
-                dialogs_.Message(&window_, NotASchemeMessage(*path));
+            if (const OpenResult result = OpenSchemeFile(model_, col_, ToFileName(*path)); result != OpenResult::Applied)
+                dialogs_.Message(&window_, RefusalMessage(result, *path));
         }
         CloseMenus();
     });

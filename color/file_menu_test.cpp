@@ -6,6 +6,7 @@
 #include "flat_button.h"
 #include "flat_edit.h"
 #include "from_tcolor.h"
+#include "open_scheme.h"
 #include "qt_printers.h"
 #include "scripted_dialogs.h"
 #include "shell_colours.h"
@@ -357,6 +358,30 @@ TEST_F(FileMenuTest, OpenOfATextWithoutASchemeSaysSoAndChangesNothing)
     EXPECT_THAT(dialogs.errors, IsEmpty());
     EXPECT_FALSE(Shown("mfile1"));
     EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
+}
+
+// Not read at all: the menu closes as for a text without a scheme, and the loaded text stays.
+TEST_F(FileMenuTest, OpenOfADeviceOrAHugeFileSaysSoAndChangesNothing)
+{
+    QFile huge(PathIn("huge.col"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(kSchemeFileLimit + 1));
+    struct Refused {
+        QString path;
+        QString message;
+    };
+    const Refused cases[] = {
+        {QStringLiteral("/dev/zero"), QStringLiteral("Это не обычный файл, цветовой схемы в нём нет: /dev/zero")},
+        {PathIn("huge.col"), QStringLiteral("Файл слишком велик для цветовой схемы: ") + PathIn("huge.col")},
+    };
+    for (const Refused& refused : cases) {
+        dialogs.messages.clear();
+        OpenFromMenu(refused.path);
+        EXPECT_THAT(dialogs.messages, ElementsAre(refused.message));
+        EXPECT_THAT(dialogs.errors, IsEmpty());
+        EXPECT_FALSE(Shown("mfile1"));
+        EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
+        EXPECT_THAT(menu->LoadedText(), IsEmpty());
+    }
 }
 
 struct RefusedName {

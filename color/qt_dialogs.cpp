@@ -35,27 +35,26 @@ TColor ToTColor(const QColor& colour)
     return ComposeColor(colour.red(), colour.green(), colour.blue());
 }
 
-QFileDialog* MakeSchemeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
+// A dialog of its own for each use, opened where the last one of its kind left off.
+std::optional<QString> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode, QtDialogs::FileChoice& last)
 {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("*.col"));
-    // The current folder, not the one Qt remembers from an earlier run.
-    dialog->setDirectory(QDir::currentPath());
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("*.col"));
+    // The current folder at first, not the one Qt remembers from an earlier run.
+    dialog.setDirectory(last.folder.isEmpty() ? QDir::currentPath() : last.folder);
+    if (!last.file.isEmpty())
+        dialog.selectFile(last.file);
     // Saving replaces a file of the same name without a question.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave);
-    return dialog;
-}
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave);
 
-// The dialog keeps the last chosen file and offers it again.
-std::optional<QString> AskFileName(QFileDialog& dialog)
-{
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    last.folder = dialog.directory().absolutePath();
+    if (!accepted)
         return std::nullopt;
-    const QString chosen = dialog.selectedFiles().constFirst();
-    dialog.selectFile(chosen);
-    return chosen;
+    last.file = dialog.selectedFiles().constFirst();
+    return last.file;
 }
 
 } // namespace
@@ -64,8 +63,6 @@ std::optional<QString> AskFileName(QFileDialog& dialog)
 QtDialogs::~QtDialogs()
 {
     delete colourDialog_;
-    delete openDialog_;
-    delete saveDialog_;
 }
 
 std::optional<TColor> QtDialogs::PickColour(QWidget* parent, TColor current)
@@ -90,16 +87,12 @@ std::optional<TColor> QtDialogs::PickColour(QWidget* parent, TColor current)
 
 std::optional<QString> QtDialogs::OpenFileName(QWidget* parent)
 {
-    if (!openDialog_)
-        openDialog_ = MakeSchemeFileDialog(parent, QFileDialog::AcceptOpen);
-    return AskFileName(*openDialog_);
+    return AskFileName(parent, QFileDialog::AcceptOpen, openChoice_);
 }
 
 std::optional<QString> QtDialogs::SaveFileName(QWidget* parent)
 {
-    if (!saveDialog_)
-        saveDialog_ = MakeSchemeFileDialog(parent, QFileDialog::AcceptSave);
-    return AskFileName(*saveDialog_);
+    return AskFileName(parent, QFileDialog::AcceptSave, saveChoice_);
 }
 
 void QtDialogs::Message(QWidget* parent, const QString& text)

@@ -3,12 +3,16 @@
 #include "dialogs.h"
 
 #include <QPointer>
+#include <QString>
 
 class QColorDialog;
-class QFileDialog;
 
-// The dialogs of the platform. Each modal dialog is made once, on first use, and kept, so that
-// it opens again as the user left it; it lives as long as the window it was first opened for.
+// The dialogs of the platform. The colour dialog is made once, on first use, and kept, so that it
+// opens again as the user left it; it lives as long as the window it was first opened for.
+// A file dialog is made for each use and goes as soon as it returns: a kept one leaves its file
+// name completer's list on the screen, holding the pointer and the keyboard. What the user would
+// find again in a kept one, the folder and the file last chosen, is kept here and handed to the
+// next dialog of the same kind.
 class QtDialogs : public Dialogs {
 public:
     QtDialogs() = default;
@@ -24,8 +28,14 @@ public:
     void Error(QWidget* parent, const QString& text) override;
     void OpenUrl(const QUrl& url) override;
 
+    // Where a file dialog of one kind left off.
+    struct FileChoice {
+        QString folder;
+        QString file;
+    };
+
 private:
     QPointer<QColorDialog> colourDialog_;
-    QPointer<QFileDialog> openDialog_;
-    QPointer<QFileDialog> saveDialog_;
+    FileChoice openChoice_;
+    FileChoice saveChoice_;
 };

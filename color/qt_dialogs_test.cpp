@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -117,6 +119,43 @@ TEST_F(QtDialogsTest, FileDialogsFilterSchemesAndOfferTheLastChosenFile)
             dialog.reject();
         });
         EXPECT_EQ((dialogs.*ask)(nullptr), std::nullopt);
+    }
+}
+
+// A kept file dialog leaves its completer's list on the screen; each use has a dialog of its own.
+TEST_F(QtDialogsTest, FileDialogIsGoneWhenItReturns)
+{
+    using Ask = std::optional<QString> (QtDialogs::*)(QWidget*);
+    for (const Ask ask : {&QtDialogs::OpenFileName, &QtDialogs::SaveFileName}) {
+        bool opened = false;
+        QPointer<QFileDialog> used;
+        WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+            opened = true;
+            used = &dialog;
+            dialog.reject();
+        });
+        (dialogs.*ask)(nullptr);
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(used.isNull());
+    }
+}
+
+TEST_F(QtDialogsTest, FileDialogsStartOnTheCurrentFolderAndOpenWhereTheLastOneWasLeft)
+{
+    QTemporaryDir folder;
+    using Ask = std::optional<QString> (QtDialogs::*)(QWidget*);
+    for (const Ask ask : {&QtDialogs::OpenFileName, &QtDialogs::SaveFileName}) {
+        WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.directory().absolutePath(), QDir::currentPath());
+            dialog.setDirectory(folder.path());
+            dialog.reject();
+        });
+        (dialogs.*ask)(nullptr);
+        WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.directory().absolutePath(), QDir(folder.path()).absolutePath());
+            dialog.reject();
+        });
+        (dialogs.*ask)(nullptr);
     }
 }
 

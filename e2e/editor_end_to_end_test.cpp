@@ -1,41 +1,36 @@
-#include "editor_process.h"
-#include "editor_user.h"
+#include "editor_session.h"
+#include "file_contents.h"
 #include "scheme_colours.h"
 #include "wait_until.h"
 #include "window_points.h"
-#include "x_display.h"
-#include "x_server.h"
 
 #include <QColor>
 #include <QFile>
+#include <QImage>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
 #include <optional>
 
 namespace {
 
-QByteArray FileBytes(const QString& path)
+// The value of `key` in the launcher a desktop lists the program by.
+QString LauncherKey(const char* key)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool LookAlike(const SchemeColours& one, const SchemeColours& other)
-{
-    return std::ranges::all_of(WindowPoints::kSamples, [&](const WindowPoints::Sample& sample) {
-        return one.Of(sample.group) == other.Of(sample.group);
-    });
-}
-
-SchemeColours WithWorkspace(SchemeColours colours, const QColor& workspace)
-{
-    colours.Set(ColourGroup::WorkspaceBackground, workspace);
-    return colours;
+    QFile launcher(QStringLiteral(LAUNCHER_FILE));
+    if (!launcher.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QByteArray prefix = QByteArray(key) + '=';
+    for (const QByteArray& line : launcher.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return QString::fromUtf8(line.mid(prefix.size()));
+    }
+    return {};
 }
 
 // Every test starts the editor afresh on an X server of its own and drives it from outside,
@@ -43,28 +38,16 @@ SchemeColours WithWorkspace(SchemeColours colours, const QColor& workspace)
 class EditorEndToEnd : public testing::Test {
 protected:
     // Here and not in the constructor, so that a window that never shows still gets the report below.
-    // Now and then (a few runs in a hundred, on a busy machine) the program's window never shows on a
-    // fresh X server; a second start on a new server shows it, so a start is tried twice.
     void SetUp() override
     {
-        for (int attempt = 1;; ++attempt) {
-            session_.emplace(folder_.path());
-            try {
-                user_.emplace(session_->display);
-                return;
-            } catch (const WaitTimeout& timeout) {
-                if (attempt == 2)
-                    throw;
-                std::cerr << "start " << attempt << ": " << timeout.what() << "; "
-                          << session_->editor.Report().toStdString() << "\nstarting again\n";
-            }
-        }
+        session_.emplace(folder_.path());
+        user_ = &session_->User();
     }
 
     void TearDown() override
     {
         if (HasFailure() && session_)
-            std::cerr << session_->editor.Report().toStdString() << '\n';
+            std::cerr << session_->Report().toStdString() << '\n';
     }
 
     // The screen backgrounds of bronze recoloured through the colour dialog, then "Сохранить" under
@@ -84,23 +67,11 @@ protected:
     const QColor picked_{30, 90, 60};
     const SchemeColours bronze_ = SchemeColours::Builtin("bronze");
     const SchemeColours copper_ = SchemeColours::Builtin("copper");
-    const SchemeColours edited_ = WithWorkspace(bronze_, picked_);
-
-    // The editor on an X server of its own.
-    struct Session {
-        explicit Session(const QString& folder)
-            : editor(server.Display(), folder)
-            , display(server.Display())
-        {
-        }
-        XServer server;
-        EditorProcess editor;
-        XDisplay display;
-    };
+    const SchemeColours edited_ = bronze_.With(ColourGroup::WorkspaceBackground, picked_);
 
     QTemporaryDir folder_;
-    std::optional<Session> session_;
-    std::optional<EditorUser> user_;
+    std::optional<EditorSession> session_;
+    EditorUser* user_ = nullptr;
 };
 
 TEST_F(EditorEndToEnd, StartsShowingBronze)
@@ -108,10 +79,24 @@ TEST_F(EditorEndToEnd, StartsShowingBronze)
     EXPECT_TRUE(user_->Shows(bronze_));
 }
 
+// A desktop groups the windows under the launcher by their class and shows the icon they carry.
+TEST_F(EditorEndToEnd, WindowsCarryTheLaunchersClassAndIcon)
+{
+    const QStringList windows = session_->Display().VisibleWindows(
+        {QStringLiteral("--class"), QStringLiteral("^%1$").arg(LauncherKey("StartupWMClass"))});
+    ASSERT_EQ(windows.size(), 1) << "windows of the launcher's class";
+
+    const QList<QImage> icons = session_->Display().Icons(windows.constFirst());
+    for (const int size : {48, 128, 256}) {
+        const QImage drawn = QImage(QStringLiteral(ICON_DIR "/%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(std::ranges::count(icons, drawn) == 1) << "the " << size << "-pixel icon";
+    }
+}
+
 TEST_F(EditorEndToEnd, BuiltinSchemeFromTheFileMenuRecoloursThePreview)
 {
     ASSERT_TRUE(user_->Shows(bronze_));
-    ASSERT_FALSE(LookAlike(bronze_, copper_)) << "no sample point tells copper from bronze";
+    ASSERT_FALSE(WindowPoints::LookAlike(bronze_, copper_)) << "no sample point tells copper from bronze";
 
     user_->ApplyBuiltinScheme("copper");
 
@@ -131,12 +116,12 @@ TEST_F(EditorEndToEnd, SaveWritesTheShownColours)
 {
     const QString written = SaveEditedBronze();
 
-    EXPECT_EQ(FileBytes(written).toStdString(), edited_.SavedFile(schemeName_.toStdString()));
+    EXPECT_EQ(FileContents(written).toStdString(), edited_.SavedFile(schemeName_.toStdString()));
 }
 
 TEST_F(EditorEndToEnd, OpeningASavedFileBringsItsColoursBack)
 {
-    ASSERT_FALSE(LookAlike(copper_, edited_)) << "no sample point tells the edited colours from copper";
+    ASSERT_FALSE(WindowPoints::LookAlike(copper_, edited_)) << "no sample point tells the edited colours from copper";
     const QString written = SaveEditedBronze();
     user_->ApplyBuiltinScheme("copper");
     ASSERT_TRUE(user_->Shows(copper_));

@@ -49,6 +49,8 @@ EditorUser::EditorUser(XDisplay& display)
     if (shown.size() != 1 || geometry.size() != kMainWindowSize)
         throw std::runtime_error("the program did not start with its main window alone");
     origin_ = geometry.topLeft();
+    for (const MappedWindow& window : display_.MappedTopLevelWindows())
+        settled_.append(window.id);
 }
 
 QPoint EditorUser::OnScreen(QPoint windowPoint) const
@@ -89,9 +91,32 @@ WindowId EditorUser::WaitForDialog()
     return dialog;
 }
 
-void EditorUser::WaitUntilClosed(const WindowId& dialog)
+void EditorUser::WaitUntilClosed(const WindowId& dialog, const std::string& what)
 {
-    WaitUntil("the dialog to close", [&] { return !display_.VisibleWindows(kEditorWindows).contains(dialog); });
+    WaitUntil(what + " to close", [&] { return !display_.VisibleWindows(kEditorWindows).contains(dialog); });
+}
+
+void EditorUser::WaitUntilNothingLeftBehind(const std::string& what)
+{
+    std::vector<MappedWindow> leftOver;
+    try {
+        WaitUntil("the screen to be clear of " + what, [&] {
+            leftOver.clear();
+            for (MappedWindow& window : display_.MappedTopLevelWindows()) {
+                if (!settled_.contains(window.id))
+                    leftOver.push_back(std::move(window));
+            }
+            return leftOver.empty();
+        });
+    } catch (const WaitTimeout& timeout) {
+        std::string left;
+        for (const MappedWindow& window : leftOver) {
+            const QRect& at = window.geometry;
+            left += "\n  window " + window.id.toStdString() + ", " + std::to_string(at.width()) + " x "
+                + std::to_string(at.height()) + " at " + std::to_string(at.x()) + ", " + std::to_string(at.y());
+        }
+        throw WaitTimeout(timeout.what() + std::string(", windows left behind:") + left);
+    }
 }
 
 void EditorUser::ApplyBuiltinScheme(std::string_view scheme)
@@ -114,7 +139,8 @@ void EditorUser::PickColour(QPoint element, const QColor& colour)
     display_.PressKeys(QStringLiteral("ctrl+a"));
     display_.Type(colour.name());
     display_.PressKeys(QStringLiteral("Return"));
-    WaitUntilClosed(dialog);
+    WaitUntilClosed(dialog, "the colour dialog");
+    WaitUntilNothingLeftBehind("the colour dialog");
 }
 
 void EditorUser::AnswerFileDialog(const QString& path)
@@ -124,7 +150,7 @@ void EditorUser::AnswerFileDialog(const QString& path)
     display_.PressKeys(QStringLiteral("ctrl+a"));
     display_.Type(path);
     display_.PressKeys(QStringLiteral("Return"));
-    WaitUntilClosed(dialog);
+    WaitUntilClosed(dialog, "the file dialog");
 }
 
 void EditorUser::SaveAs(const QString& schemeName, const QString& path)
@@ -137,6 +163,7 @@ void EditorUser::SaveAs(const QString& schemeName, const QString& path)
     display_.Type(schemeName);
     ClickAndStepAside(kNameOk);
     AnswerFileDialog(path);
+    WaitUntilNothingLeftBehind("the save dialog");
 }
 
 void EditorUser::Open(const QString& path)
@@ -144,6 +171,24 @@ void EditorUser::Open(const QString& path)
     OpenFileMenu();
     ClickAndStepAside(kOpenItem);
     AnswerFileDialog(path);
+    WaitUntilNothingLeftBehind("the open dialog");
+}
+
+void EditorUser::OpenAndCloseTheBox(const QString& path)
+{
+    OpenFileMenu();
+    ClickAndStepAside(kOpenItem);
+    AnswerFileDialog(path);
+    const WindowId box = WaitForDialog();
+    display_.PressKeys(QStringLiteral("Return"));
+    WaitUntilClosed(box, "the box");
+    WaitUntilNothingLeftBehind("the open dialog and the box");
+}
+
+void EditorUser::CloseFileMenu()
+{
+    ClickAndStepAside(kFileButton);
+    WaitUntil("the file menu to close", [&] { return ColourAt(display_.Grab(), kFileMenuFace) != kShellBlue; });
 }
 
 testing::AssertionResult EditorUser::Shows(const SchemeColours& colours)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 // A user of the editor's main window: finds it on the screen, clicks and types as a person would,
@@ -28,6 +29,10 @@ public:
     void SaveAs(const QString& schemeName, const QString& path);
     // "Файл", "Открыть", the path in the open dialog.
     void Open(const QString& path);
+    // As Open, for a file that brings up a message or error box; Enter closes it.
+    void OpenAndCloseTheBox(const QString& path);
+    // A click on "Файл" while the file menu is open, and the menu closes.
+    void CloseFileMenu();
 
     // Whether the sample points show these colours, given time to change. A failure names every
     // wrong sample and keeps the last picture of the screen beside the test program.
@@ -40,10 +45,14 @@ private:
     void WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what);
     void OpenFileMenu();
     WindowId WaitForDialog();
-    void WaitUntilClosed(const WindowId& dialog);
+    void WaitUntilClosed(const WindowId& dialog, const std::string& what);
+    // Until no window shows but those of settled_. Throws naming the windows left behind by `what`.
+    void WaitUntilNothingLeftBehind(const std::string& what);
     void AnswerFileDialog(const QString& path);
 
     XDisplay& display_;
     WindowId mainWindow_;
     QPoint origin_;
+    // What showed when the main window first did: the main window and any window manager's own.
+    QStringList settled_;
 };

@@ -42,9 +42,11 @@ QColor SchemeColours::Of(ColourGroup group) const
     return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
 }
 
-void SchemeColours::Set(ColourGroup group, const QColor& colour)
+SchemeColours SchemeColours::With(ColourGroup group, const QColor& colour) const
 {
-    colours_[Slot(group)] = ComposeColor(colour.red(), colour.green(), colour.blue());
+    SchemeColours changed = *this;
+    changed.colours_[Slot(group)] = ComposeColor(colour.red(), colour.green(), colour.blue());
+    return changed;
 }
 
 // Lines end in CR LF, the last, empty one too.

@@ -17,7 +17,8 @@ public:
     static SchemeColours Builtin(std::string_view name);
 
     QColor Of(ColourGroup group) const;
-    void Set(ColourGroup group, const QColor& colour);
+    // These colours with one group changed, as the colour dialog changes them.
+    SchemeColours With(ColourGroup group, const QColor& colour) const;
 
     // Every byte of the file that saving these colours under `name` writes.
     std::string SavedFile(std::string_view name) const;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "colour_group.h"
+#include "scheme_colours.h"
 
 #include <QColor>
 #include <QPoint>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -58,6 +60,12 @@ inline constexpr std::array kSamples{
     Sample{"popap, pop-up", {242, 112}, ColourGroup::PopupBackground},
     Sample{"FlatProgressBar1, swatch", {418, 64}, ColourGroup::OtherPhone},
 };
+
+// Whether the sample points cannot tell these colours apart.
+inline bool LookAlike(const SchemeColours& one, const SchemeColours& other)
+{
+    return std::ranges::all_of(kSamples, [&](const Sample& sample) { return one.Of(sample.group) == other.Of(sample.group); });
+}
 
 // A click here opens the colour dialog for `WorkspaceBackground`.
 inline constexpr QPoint kScreenBackground = kSamples[0].point;

@@ -2,7 +2,12 @@
 
 #include "bounded_tool.h"
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -19,11 +24,32 @@ int ShellValue(const QByteArray& shell, const char* name)
     throw std::runtime_error(std::string("xdotool gave no ") + name);
 }
 
+// XCB's replies are the caller's to free.
+template <class Reply>
+using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+ReplyPointer<Reply> Owned(Reply* reply)
+{
+    return {reply, &std::free};
+}
+
 } // namespace
 
 XDisplay::XDisplay(const QString& display)
+    : name_(display)
+    , connection_(xcb_connect(display.toLatin1().constData(), nullptr))
 {
     environment_.insert(QStringLiteral("DISPLAY"), display);
+    if (xcb_connection_has_error(connection_)) {
+        xcb_disconnect(connection_);
+        throw std::runtime_error("cannot connect to the X display " + display.toStdString());
+    }
+}
+
+XDisplay::~XDisplay()
+{
+    xcb_disconnect(connection_);
 }
 
 QByteArray XDisplay::Xdotool(const QStringList& arguments)
@@ -75,6 +101,36 @@ QRect XDisplay::Geometry(const WindowId& window)
     return {ShellValue(shell, "X"), ShellValue(shell, "Y"), ShellValue(shell, "WIDTH"), ShellValue(shell, "HEIGHT")};
 }
 
+// _NET_WM_ICON is a row of numbers: width, height, then every pixel as ARGB, for each picture in turn.
+QList<QImage> XDisplay::Icons(const WindowId& window)
+{
+    // xprop shortens long properties unless told a length; an icon of 256 pixels is some 700 KB of text.
+    const QByteArray text = RunToolChecked(
+        QStringLiteral(XPROP_PROGRAM),
+        {QStringLiteral("-len"), QStringLiteral("100000000"), QStringLiteral("-notype"), QStringLiteral("-id"), window,
+         QStringLiteral("-f"), QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"), QStringLiteral(" = $0+\n"),
+         QStringLiteral("_NET_WM_ICON")},
+        environment_, kToolTimeout);
+    const qsizetype equals = text.indexOf('=');
+    if (equals < 0)
+        throw std::runtime_error("the window has no icon");
+    const QList<QByteArray> numbers = text.mid(equals + 1).trimmed().split(',');
+    QList<QImage> icons;
+    for (qsizetype at = 0; at + 2 <= numbers.size();) {
+        const int width = numbers[at++].trimmed().toInt();
+        const int height = numbers[at++].trimmed().toInt();
+        if (width <= 0 || height <= 0 || at + qsizetype(width) * height > numbers.size())
+            throw std::runtime_error("the window's icon is cut short");
+        QImage icon(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                icon.setPixel(x, y, numbers[at++].trimmed().toUInt());
+        }
+        icons.append(icon);
+    }
+    return icons;
+}
+
 QImage XDisplay::Grab()
 {
     const QByteArray png = RunToolChecked(QStringLiteral(IMPORT_PROGRAM),
@@ -84,4 +140,38 @@ QImage XDisplay::Grab()
     if (!picture.loadFromData(png, "PNG"))
         throw std::runtime_error("the screen grab is no PNG picture");
     return picture;
+}
+
+std::vector<MappedWindow> XDisplay::MappedTopLevelWindows()
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    const auto tree = Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr));
+    if (!tree)
+        throw std::runtime_error("the X server did not list the root window's children");
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    std::vector<MappedWindow> mapped;
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const auto attributes = Owned(xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;  // gone meanwhile, or not shown
+        const auto geometry =
+            Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, children[i]), nullptr));
+        if (geometry)
+            mapped.push_back({QString::number(children[i]), QRect(geometry->x, geometry->y, geometry->width, geometry->height)});
+    }
+    return mapped;
+}
+
+bool XDisplay::HasWindowManager()
+{
+    static constexpr std::string_view kCheck = "_NET_SUPPORTING_WM_CHECK";
+    const auto atom = Owned(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, kCheck.size(), kCheck.data()), nullptr));
+    if (!atom)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    const auto property = Owned(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    return property && xcb_get_property_value_length(property.get()) > 0;
 }

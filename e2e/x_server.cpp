@@ -10,9 +10,12 @@ XServer::XServer()
     DieWithParent(process_);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     // The server picks a free display number itself and writes it to standard output once it takes clients.
+    // Without -noreset it resets whenever its last client leaves, and refuses whoever connects meanwhile:
+    // the test's short-lived tools (screen grabs, window queries) would now and then shut the editor out.
     process_.start(QStringLiteral(XVFB_PROGRAM),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                    QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!process_.waitForStarted())
         throw std::runtime_error("cannot start " XVFB_PROGRAM);
     QByteArray number;

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PreviewModel model = startModel;
     SchemeText col;
     try {
-        if (OpenSchemeFile(model, col, file.Path()) == OpenResult::NotAScheme) {
+        if (OpenSchemeFile(model, col, file.Path()) != OpenResult::Applied) {
             Require(AllColours(model) == startColours, "a text that is no scheme leaves the preview as it was");
             return 0;
         }

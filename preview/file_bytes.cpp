@@ -2,9 +2,13 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -62,28 +66,54 @@ int CreateSibling(const std::string& path, std::string& siblingPath)
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::string& path)
+FileRead ReadFileBytes(const std::string& path, std::size_t limit)
 {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0)
+    using Outcome = FileRead::Outcome;
+    const auto refusal = [limit](const struct stat& status) -> std::optional<Outcome> {
+        if (S_ISDIR(status.st_mode))
+            return Outcome::CannotOpen;
+        if (!S_ISREG(status.st_mode))
+            return Outcome::NotARegularFile;
+        if (static_cast<std::uintmax_t>(status.st_size) > limit)
+            return Outcome::TooLarge;
         return std::nullopt;
+    };
 
-    std::string bytes(4096, '\0');  // a scheme file fits; larger files grow it
+    // Looked at before it is opened: opening a pipe waits for a writer, and opening a device may
+    // do something of its own.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return {Outcome::CannotOpen, {}};
+    if (const std::optional<Outcome> refused = refusal(status))
+        return {*refused, {}};
+
+    // Without waiting, and looked at again, in case something else took the name meanwhile.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0)
+        return {Outcome::CannotOpen, {}};
+    if (const std::optional<Outcome> refused = refusal(status))
+        return {*refused, {}};
+
+    // One byte more than the limit tells a file that grew meanwhile.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
     std::size_t size = 0;
     for (;;) {
-        if (size == bytes.size())
-            bytes.resize(2 * size);
+        if (size == bytes.size()) {
+            if (size > limit)
+                return {Outcome::TooLarge, {}};
+            bytes.resize(std::min(2 * size, limit + 1));
+        }
         const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return std::nullopt;
+            return {Outcome::CannotOpen, {}};
         if (got == 0)
             break;
         size += static_cast<std::size_t>(got);
     }
     bytes.resize(size);
-    return bytes;
+    return {Outcome::Read, std::move(bytes)};
 }
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes)

@@ -1,11 +1,21 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-// All bytes of a file, or nothing when it cannot be opened or read. The file is closed on return.
-std::optional<std::string> ReadFileBytes(const std::string& path);
+#include <cstddef>
+
+// What reading a file gave: its bytes, or why there are none.
+struct FileRead {
+    enum class Outcome { Read, CannotOpen, NotARegularFile, TooLarge };
+    Outcome outcome = Outcome::CannotOpen;
+    std::string bytes;
+};
+
+// All bytes of a regular file of at most `limit` bytes. A folder cannot be opened as a file; a
+// device, a pipe or a file larger than `limit` is refused before a byte is read, so that none of
+// them can hold the program up or fill its memory. The file is closed on return.
+FileRead ReadFileBytes(const std::string& path, std::size_t limit);
 
 // Writes the bytes to a new file beside `path` and renames it over `path`, so that a
 // failure at any point leaves an existing file as it was. No temporary file outlives the call.

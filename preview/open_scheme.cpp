@@ -34,10 +34,18 @@ int FirstDataLine(const SchemeText& text)
 
 OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::string& path)
 {
-    const std::optional<std::string> bytes = ReadFileBytes(path);
-    if (!bytes)
+    const FileRead read = ReadFileBytes(path, kSchemeFileLimit);
+    switch (read.outcome) {
+    case FileRead::Outcome::CannotOpen:
         throw CannotOpenFileError(path);
-    col = SplitLines(*bytes);
+    case FileRead::Outcome::NotARegularFile:
+        return OpenResult::NotARegularFile;
+    case FileRead::Outcome::TooLarge:
+        return OpenResult::TooLarge;
+    case FileRead::Outcome::Read:
+        break;
+    }
+    col = SplitLines(read.bytes);
 
     if (!IsSchemeText(col))
         return OpenResult::NotAScheme;

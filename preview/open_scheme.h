@@ -12,8 +12,15 @@ bool IsSchemeText(const SchemeText& text);
 // lines below it count for the marker.
 int FirstDataLine(const SchemeText& text);
 
-enum class OpenResult { Applied, NotAScheme };
+#include <cstddef>
+
+// A scheme is about 1 KB; a file far larger is none, and reading it would hold the program up.
+inline constexpr std::size_t kSchemeFileLimit = 1024 * 1024;
+
+// NotARegularFile and TooLarge: refused before a byte was read.
+enum class OpenResult { Applied, NotAScheme, NotARegularFile, TooLarge };
 
 // Reads the file into `col` (throws "Cannot open file %s", leaving `col` as it was),
 // applies it when it is a scheme. `col` keeps the file's lines, without empty ones once accepted.
+// A device, a pipe or a file larger than kSchemeFileLimit is not read: `col` stays as it was.
 OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::string& path);

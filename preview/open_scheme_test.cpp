@@ -9,7 +9,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -207,12 +209,70 @@ TEST(OpenSchemeFileErrorTest, AFileThatCannotBeOpenedChangesNothing)
     ApplyScheme(model, Bronze(), kBuiltinFirstDataLine);
     const PreviewModel before = model;
 
+    // A folder named by a typed path is a file that cannot be opened, as before.
     for (const std::string& path : {folder.Path("missing.col"), folder.Path("")}) {
         SchemeText col{"kept"};
         EXPECT_EQ(CommandErrorMessage([&] { OpenSchemeFile(model, col, path); }), "Cannot open file " + path);
         EXPECT_THAT(col, ElementsAre("kept"));
     }
     EXPECT_THAT(ChangedRoles(before, model), IsEmpty());
+}
+
+struct UnreadCase {
+    const char* name;
+    std::function<std::string(const TestFolder&)> path;  // made in the folder when need be
+    OpenResult result;
+};
+
+class OpenSchemeFileUnreadTest : public ::testing::TestWithParam<UnreadCase> {};
+
+// Nothing that could hold the program up is read: a pipe without a writer, an endless device, a
+// file far larger than any scheme. The last file's text and the preview stay.
+TEST_P(OpenSchemeFileUnreadTest, IsRefusedAndChangesNothing)
+{
+    TestFolder folder;
+    PreviewModel model;
+    ApplyScheme(model, Bronze(), kBuiltinFirstDataLine);
+    const PreviewModel before = model;
+    SchemeText col{"kept"};
+
+    EXPECT_EQ(OpenSchemeFile(model, col, GetParam().path(folder)), GetParam().result);
+    EXPECT_THAT(col, ElementsAre("kept"));
+    EXPECT_THAT(ChangedRoles(before, model), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenSchemeFileUnreadTest,
+    ::testing::Values(
+        UnreadCase{"OneByteOverTheLimit",
+                   [](const TestFolder& folder) {
+                       const std::string path = folder.Write("huge.col", JoinLines(Bronze()));
+                       std::filesystem::resize_file(path, kSchemeFileLimit + 1);
+                       return path;
+                   },
+                   OpenResult::TooLarge},
+        UnreadCase{"Pipe",
+                   [](const TestFolder& folder) {
+                       const std::string path = folder.Path("pipe.col");
+                       EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                       return path;
+                   },
+                   OpenResult::NotARegularFile},
+        UnreadCase{"EndlessDevice", [](const TestFolder&) { return std::string("/dev/zero"); },
+                   OpenResult::NotARegularFile}),
+    [](const auto& info) { return info.param.name; });
+
+// A scheme may be padded up to the limit, in its name; one byte more is refused above.
+TEST(OpenSchemeFileLimitTest, AFileOfExactlyTheLimitIsRead)
+{
+    const std::size_t unnamed = JoinLines(SavedBronze("")).size();
+    TestFolder folder;
+    const std::string path = folder.Write("full.col", JoinLines(SavedBronze(std::string(kSchemeFileLimit - unnamed, 'n'))));
+    ASSERT_EQ(std::filesystem::file_size(path), kSchemeFileLimit);
+    PreviewModel model;
+    SchemeText col;
+
+    EXPECT_EQ(OpenSchemeFile(model, col, path), OpenResult::Applied);
 }
 
 TEST(IsSchemeTextTest, NeedsAnExactBlackLine)
