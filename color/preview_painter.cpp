@@ -87,10 +87,8 @@ void PreviewPainter::Paint(QPainter& painter, const QRegion& dirty, const Previe
 
 void PreviewPainter::PaintScreen(QPainter& painter, const PreviewElement& screen) const
 {
-    const QRect outer = WindowRect(model_, screen);
-    painter.fillRect(outer.adjusted(1, 1, -1, -1), RoleColour(screen, ColourRole::Color));
     const QColor frame = RoleColour(screen, ColourRole::ColorBorder);
-    PaintFlatEdges(painter, outer, frame, frame);
+    PaintFlatFace(painter, WindowRect(model_, screen), RoleColour(screen, ColourRole::Color), frame, frame);
 }
 
 void PreviewPainter::PaintGroupBox(QPainter& painter, const PreviewElement& box) const
@@ -159,10 +157,8 @@ void PreviewPainter::PaintFlatButton(QPainter& painter, const PreviewElement& bu
 
 void PreviewPainter::PaintSwatch(QPainter& painter, const PreviewElement& swatch) const
 {
-    const QRect rect = WindowRect(model_, swatch);
-    painter.fillRect(rect, RoleColour(swatch, ColourRole::Color));
-    PaintFlatEdges(painter, rect, RoleColour(swatch, ColourRole::ColorHighLight),
-                   RoleColour(swatch, ColourRole::ColorShadow));
+    PaintFlatFace(painter, WindowRect(model_, swatch), RoleColour(swatch, ColourRole::Color),
+                  RoleColour(swatch, ColourRole::ColorHighLight), RoleColour(swatch, ColourRole::ColorShadow));
 }
 
 void PreviewPainter::PaintPicture(QPainter& painter, const PreviewElement& picture) const
