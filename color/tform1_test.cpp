@@ -419,14 +419,8 @@ TEST_F(TForm1Test, PicturesAreDrawnAtTheScreensPixelRatio)
 TEST_F(TForm1Test, BorderStripsReachTheEdgesAtOneAndAHalf)
 {
     const QImage window = RenderedAt(form, 1.5, QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const QColor blue = FromTColor(kShellBlue);
     const int belowTitle = 38;  // the title strip ends at 37.5
-    for (int y = belowTitle; y < window.height(); ++y) {
-        EXPECT_EQ(window.pixelColor(0, y), blue) << "left edge, row " << y;
-        EXPECT_EQ(window.pixelColor(window.width() - 1, y), blue) << "right edge, row " << y;
-    }
-    for (int x = 0; x < window.width(); ++x)
-        EXPECT_EQ(window.pixelColor(x, window.height() - 1), blue) << "bottom edge, column " << x;
+    EXPECT_THAT(EdgePixelsOtherThan(window, FromTColor(kShellBlue), belowTitle), testing::IsEmpty());
 }
 
 struct CommandErrorCase {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 // A transparent image of `size` in device-independent pixels at a device pixel ratio, rounded up
 // as a screen rounds a window: at 1.5 a window 211 pixels high takes 317 device pixels.
@@ -34,4 +35,22 @@ inline QImage PaintedAt(QSize size, qreal ratio, const std::function<void(QPaint
     QPainter painter(&image);
     paint(painter);
     return image;
+}
+
+// The device pixels along the left, right and bottom edges of `image`, from row `top` down, that
+// are not `colour`: where a window's border strips leave a gap.
+inline std::vector<QPoint> EdgePixelsOtherThan(const QImage& image, const QColor& colour, int top)
+{
+    std::vector<QPoint> others;
+    const auto check = [&](int x, int y) {
+        if (image.pixelColor(x, y) != colour)
+            others.emplace_back(x, y);
+    };
+    for (int y = top; y < image.height(); ++y) {
+        check(0, y);
+        check(image.width() - 1, y);
+    }
+    for (int x = 1; x < image.width() - 1; ++x)
+        check(x, image.height() - 1);
+    return others;
 }
