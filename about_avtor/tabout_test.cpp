@@ -1,11 +1,11 @@
 #include "tabout.h"
 
+#include "about_title_picture.h"
 #include "contact_details.h"
 #include "flat_button.h"
 #include "from_tcolor.h"
 #include "grabbed_pixel.h"
 #include "handset_picture.h"
-#include "about_title_picture.h"
 #include "qt_printers.h"
 #include "rendered_at.h"
 #include "scripted_dialogs.h"

@@ -7,9 +7,9 @@
 #include "clock_text.h"
 #include "command_error.h"
 #include "flat_button.h"
+#include "flat_button_look.h"
 #include "flat_hint.h"
 #include "from_tcolor.h"
-#include "flat_button_look.h"
 #include "preview_painter.h"
 #include "program_identity.h"
 #include "qt_printers.h"
@@ -390,7 +390,8 @@ TEST_F(TForm1Test, PicturesAreDrawnAtTheScreensPixelRatio)
     const QColor screen = FromTColor(model().Find("Panel1")->Colour(ColourRole::Color));
     for (const char* name : {"Image1", "Image2"}) {
         const QRect rect = WindowRect(name);
-        const QImage picture = PaintedAt(rect.size(), kRatio, [&](QPainter& painter) { pictures.For(name)->Paint(painter); });
+        const QImage picture =
+            PaintedAt(rect.size(), kRatio, [&](QPainter& painter) { pictures.For(name)->Paint(painter); });
         EXPECT_EQ(shown(rect), PaintedAt(rect.size(), kRatio, [&](QPainter& painter) {
                       painter.fillRect(QRect(QPoint(), rect.size()), screen);
                       painter.drawImage(QPoint(), picture);
@@ -400,7 +401,7 @@ TEST_F(TForm1Test, PicturesAreDrawnAtTheScreensPixelRatio)
 
     // The question mark of the pop-up, beside its caption.
     const PreviewElement& popap = *model().Find("popap");
-    QPixmap mark = QPixmap::fromImage(PaintedAt(QSize(25, 25), kRatio, [&](QPainter& painter) {
+    const QPixmap mark = QPixmap::fromImage(PaintedAt(QSize(25, 25), kRatio, [&](QPainter& painter) {
         pictures.For("popap")->Paint(painter);
     }));
     const auto colour = [&](ColourRole role) { return FromTColor(popap.Colour(role)); };
