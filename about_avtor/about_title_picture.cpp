@@ -15,12 +15,8 @@ constexpr QSize kTitleSize(410, 25);
 constexpr int kTextLeft = 8;
 constexpr int kMarkGap = 10;
 
-}  // namespace
-
-QPixmap AboutTitlePicture()
+void PaintAboutTitle(QPainter& painter)
 {
-    QPixmap picture(kTitleSize);
-    QPainter painter(&picture);
     FillTitleShade(painter, kTitleSize);
 
     const QFont font = WindowFont(kEightPointPixels, true);
@@ -32,5 +28,11 @@ QPixmap AboutTitlePicture()
     textArea.setLeft(textArea.left() + QFontMetrics(font).horizontalAdvance(mark) + kMarkGap);
     painter.setPen(Qt::white);
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, kProgramTitle);
-    return picture;
+}
+
+}  // namespace
+
+ScaledPicture AboutTitlePicture()
+{
+    return ScaledPicture(kTitleSize, ScaledPicture::Ground::Opaque, PaintAboutTitle);
 }

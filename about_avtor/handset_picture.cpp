@@ -101,13 +101,8 @@ void PaintKeys(QPainter& painter, QSizeF body, const HandsetLook& look)
     }
 }
 
-}  // namespace
-
-QPixmap HandsetPicture(HandsetModel model, QSize size, TopEnd top)
+void PaintHandset(QPainter& painter, HandsetModel model, QSize size, TopEnd top)
 {
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
 
     // Drawn upright, then turned onto its side.
@@ -120,5 +115,12 @@ QPixmap HandsetPicture(HandsetModel model, QSize size, TopEnd top)
     PaintBody(painter, body, look);
     PaintScreen(painter, body, look);
     PaintKeys(painter, body, look);
-    return picture;
+}
+
+}  // namespace
+
+ScaledPicture HandsetPicture(HandsetModel model, QSize size, TopEnd top)
+{
+    return ScaledPicture(size, ScaledPicture::Ground::Transparent,
+                         [=](QPainter& painter) { PaintHandset(painter, model, size, top); });
 }

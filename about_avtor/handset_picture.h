@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QPixmap>
+#include "scaled_picture.h"
+
+#include <QSize>
 
 enum class HandsetModel { M55, S55 };
 
@@ -9,4 +11,4 @@ enum class TopEnd { Left, Right };
 
 // A stylised handset of `model` lying on its side and filling `size`, on a transparent
 // ground so the window shows around it.
-QPixmap HandsetPicture(HandsetModel model, QSize size, TopEnd top);
+ScaledPicture HandsetPicture(HandsetModel model, QSize size, TopEnd top);

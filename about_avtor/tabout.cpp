@@ -9,13 +9,13 @@
 #include "from_tcolor.h"
 #include "handset_picture.h"
 #include "palette_colour.h"
+#include "picture_widget.h"
 #include "shell_button_colours.h"
 #include "shell_colours.h"
 #include "shell_frame.h"
 #include "title_strip.h"
 #include "window_font.h"
 
-#include <QLabel>
 #include <QUrl>
 
 #include <array>
@@ -141,10 +141,9 @@ Tabout::Tabout(Dialogs& dialogs, const QString& webAddress, QWidget* parent)
 void Tabout::BuildHandsetPictures()
 {
     for (const ImageRow& row : kHandsetImages) {
-        auto* image = new QLabel(this);
+        auto* image = new PictureWidget(HandsetPicture(row.model, row.bounds.size(), row.top), this);
         image->setObjectName(QString::fromLatin1(row.name));
-        image->setGeometry(row.bounds);
-        image->setPixmap(HandsetPicture(row.model, row.bounds.size(), row.top));
+        image->move(row.bounds.topLeft());
     }
 }
 

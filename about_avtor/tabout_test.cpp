@@ -1,10 +1,13 @@
 #include "tabout.h"
 
+#include "about_title_picture.h"
 #include "contact_details.h"
 #include "flat_button.h"
 #include "from_tcolor.h"
 #include "grabbed_pixel.h"
+#include "handset_picture.h"
 #include "qt_printers.h"
+#include "rendered_at.h"
 #include "scripted_dialogs.h"
 #include "shell_colours.h"
 #include "tform1.h"
@@ -267,6 +270,34 @@ TEST_F(TaboutBesideMainWindowTest, DraggingItsTitleStripMovesTheAboutWindowOnly)
 
     EXPECT_EQ(about.pos(), kStart + QPoint(100, 3));
     EXPECT_EQ(form.pos(), formAt);
+}
+
+// On a screen of twice the density the title and both handsets are drawn at that density.
+TEST_F(TaboutTest, PicturesAreDrawnAtTheScreensPixelRatio)
+{
+    constexpr qreal kRatio = 2;
+    struct Picture {
+        const char* widget;
+        ScaledPicture picture;
+    };
+    for (const auto& [name, picture] :
+         {Picture{"mxFlatFormTitle1", AboutTitlePicture()},
+          Picture{"Image1", HandsetPicture(HandsetModel::M55, QSize(251, 115), TopEnd::Right)},
+          Picture{"Image2", HandsetPicture(HandsetModel::S55, QSize(259, 123), TopEnd::Left)}}) {
+        QWidget& widget = Element(name);
+        EXPECT_EQ(RenderedAt(widget, kRatio),
+                  PaintedAt(widget.size(), kRatio, [&](QPainter& painter) { picture.Paint(painter); }))
+            << name;
+    }
+}
+
+// At a ratio of 1.5 the window, 211 pixels high, ends on a half pixel: the bottom strip still
+// reaches its last row of device pixels, and the side strips its sides.
+TEST_F(TaboutTest, BorderStripsReachTheEdgesAtOneAndAHalf)
+{
+    const QImage window = RenderedAt(about, 1.5, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const int belowTitle = 38;  // the title strip ends at 37.5
+    EXPECT_THAT(EdgePixelsOtherThan(window, FromTColor(kShellBlue), belowTitle), testing::IsEmpty());
 }
 
 }  // namespace

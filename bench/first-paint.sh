@@ -42,5 +42,5 @@ awk -v et="$editor_time" -v bt="$bare_time" -v em="$editor_peak" -v bm="$bare_pe
     printf "first paint, median of %d runs   time (ms)   peak memory (KiB)\n", n
     printf "  bare window                    %9.1f   %17d\n", bt / 1000, bm
     printf "  editor                         %9.1f   %17d\n", et / 1000, em
-    printf "  editor / bare                  %8.2fx   %16.2fx   (goal: 1.5x, 1.3x)\n", et / bt, em / bm
+    printf "  editor / bare                  %8.2fx   %16.2fx   (goal: 1.1x, 1.1x)\n", et / bt, em / bm
 }'

@@ -3,11 +3,16 @@
 #include "flat_hint.h"
 #include "preview_view.h"
 #include "ratio_reporter.h"
+#include "window_rect.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 namespace {
 
@@ -17,6 +22,44 @@ QImage WindowImage()
 {
     return QImage(kWindowSize, QImage::Format_ARGB32_Premultiplied);
 }
+
+// The preview in bronze, shown on screen, as the window holds it.
+class ShownPreview : public QObject {
+public:
+    ShownPreview()
+    {
+        ApplyScheme(model_, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
+        view_.resize(kWindowSize);
+        view_.installEventFilter(this);
+        view_.show();
+        Paint();
+    }
+
+    PreviewModel& Model() { return model_; }
+    PreviewView& View() { return view_; }
+
+    // Lets the window system paint what is due, as the event loop does; returns the area painted.
+    QRegion Paint()
+    {
+        painted_ = QRegion();
+        QApplication::processEvents();
+        return painted_;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    PreviewModel model_;
+    FlatHint hint_;
+    PreviewView view_{model_, hint_, nullptr};
+    QRegion painted_;
+};
 
 // The whole preview drawn again, as after applying a scheme.
 void BM_PreviewRepaint(benchmark::State& state)
@@ -47,5 +90,37 @@ void BM_FillWindowArea(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FillWindowArea);
+
+// The whole shown preview painted again through the window system.
+void BM_ShownRepaint(benchmark::State& state)
+{
+    ShownPreview preview;
+    for (auto _ : state) {
+        preview.View().update();
+        if (preview.Paint().boundingRect() != preview.View().rect())
+            state.SkipWithError("the whole preview was not painted");
+    }
+}
+BENCHMARK(BM_ShownRepaint);
+
+// A colour confirmed in the dialog for the menu cursor: its group takes the colour, then the
+// window paints what changed.
+void BM_ConfirmOneColour(benchmark::State& state)
+{
+    ShownPreview preview;
+    // Only the cursor shows that group: nothing else is to be painted again.
+    const QRect cursor = WindowRect(preview.Model(), *preview.Model().Find("Label6"));
+    const std::array<TColor, 2> colours{ComposeColor(200, 16, 16), ComposeColor(16, 200, 16)};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        preview.Model().SetGroupColour(ColourGroup::CursorBackground, colours[next]);
+        next = 1 - next;
+        const QRegion painted = preview.Paint();
+        if (painted.isEmpty() || !cursor.contains(painted.boundingRect()))
+            state.SkipWithError("the cursor was not painted");
+    }
+    state.SetLabel(BaselineLabel("BM_ShownRepaint"));
+}
+BENCHMARK(BM_ConfirmOneColour);
 
 } // namespace

@@ -1,19 +1,13 @@
 #include "picture_box.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
-PictureBox::PictureBox(const QPixmap& picture, QWidget* parent)
-    : QWidget(parent)
-    , picture_(picture)
+#include <utility>
+
+PictureBox::PictureBox(ScaledPicture picture, QWidget* parent)
+    : PictureWidget(std::move(picture), parent)
 {
-    setFixedSize(picture.size());
     setMouseTracking(true);
-}
-
-void PictureBox::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawPixmap(0, 0, picture_);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent*)

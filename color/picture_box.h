@@ -1,24 +1,19 @@
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "picture_widget.h"
 
 // A picture drawn over the window's background, with the pointer-move and click of a control.
-class PictureBox : public QWidget {
+class PictureBox : public PictureWidget {
     Q_OBJECT
 
 public:
-    PictureBox(const QPixmap& picture, QWidget* parent);
+    PictureBox(ScaledPicture picture, QWidget* parent);
 
 signals:
     void pointerMoved();
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    QPixmap picture_;
 };

@@ -8,6 +8,7 @@
 #include "window_rect.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <span>
 
@@ -41,6 +42,7 @@ PreviewPainter::PreviewPainter(const PreviewModel& model)
     : model_(model)
     , fonts_{WindowFont(kEightPointPixels), WindowFont(kEightPointPixels, true), WindowFont(kTenPointPixels),
              WindowFont(kTenPointPixels, true)}
+    , captions_(model.Elements().size())
 {
 }
 
@@ -49,7 +51,7 @@ const QFont& PreviewPainter::FontOf(const TextStyle& style) const
     return fonts_[FontIndex(style)];
 }
 
-void PreviewPainter::Paint(QPainter& painter, const QRect& dirty, const PreviewPointer& pointer) const
+void PreviewPainter::Paint(QPainter& painter, const QRegion& dirty, const PreviewPointer& pointer) const
 {
     const std::vector<PreviewElement>& elements = model_.Elements();
     for (std::size_t first = 0; first < elements.size();) {
@@ -61,7 +63,7 @@ void PreviewPainter::Paint(QPainter& painter, const QRect& dirty, const PreviewP
         first = end;
 
         const QRect outer = WindowRect(model_, container);
-        if (!outer.intersects(dirty))
+        if (!dirty.intersects(outer))
             continue;
         const bool screen = container.kind == ElementKind::Screen;
         if (screen)
@@ -75,7 +77,7 @@ void PreviewPainter::Paint(QPainter& painter, const QRect& dirty, const PreviewP
         for (const bool buttons : {false, true}) {
             for (const PreviewElement& child : children) {
                 const bool due = (child.kind == ElementKind::FlatButton) == buttons;
-                if (due && WindowRect(model_, child).intersects(dirty))
+                if (due && dirty.intersects(WindowRect(model_, child)))
                     PaintChild(painter, child, pointer);
             }
         }
@@ -85,10 +87,8 @@ void PreviewPainter::Paint(QPainter& painter, const QRect& dirty, const PreviewP
 
 void PreviewPainter::PaintScreen(QPainter& painter, const PreviewElement& screen) const
 {
-    const QRect outer = WindowRect(model_, screen);
-    painter.fillRect(outer.adjusted(1, 1, -1, -1), RoleColour(screen, ColourRole::Color));
     const QColor frame = RoleColour(screen, ColourRole::ColorBorder);
-    PaintFlatEdges(painter, outer, frame, frame);
+    PaintFlatFace(painter, WindowRect(model_, screen), RoleColour(screen, ColourRole::Color), frame, frame);
 }
 
 void PreviewPainter::PaintGroupBox(QPainter& painter, const PreviewElement& box) const
@@ -96,8 +96,8 @@ void PreviewPainter::PaintGroupBox(QPainter& painter, const PreviewElement& box)
     const QRect outer = WindowRect(model_, box);
     const QColor face = RoleColour(box, ColourRole::Color);
     painter.fillRect(outer, face);
-    PaintFlatGroupFrame(painter, outer, QString::fromUtf8(box.caption), FontOf(box.text), face,
-                        RoleColour(box, ColourRole::ColorBorder), RoleColour(box, ColourRole::FontColor));
+    PaintFlatGroupFrame(painter, outer, CaptionOf(box), face, RoleColour(box, ColourRole::ColorBorder),
+                        RoleColour(box, ColourRole::FontColor));
 }
 
 void PreviewPainter::PaintChild(QPainter& painter, const PreviewElement& child, const PreviewPointer& pointer) const
@@ -125,12 +125,20 @@ void PreviewPainter::PaintLabel(QPainter& painter, const PreviewElement& label) 
 {
     const QRect rect = WindowRect(model_, label);
     painter.fillRect(rect, RoleColour(label, ColourRole::Color));
-    if (label.caption.empty())
-        return;
-    painter.setFont(FontOf(label.text));
-    painter.setPen(RoleColour(label, ColourRole::FontColor));
-    const Qt::Alignment alignment = Qt::AlignTop | (label.text.centred ? Qt::AlignHCenter : Qt::AlignLeft);
-    painter.drawText(rect, static_cast<int>(alignment), QString::fromUtf8(label.caption));
+    if (!label.caption.empty()) {
+        const int alignment = Qt::AlignTop | (label.text.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        CaptionOf(label).Draw(painter, rect, alignment, RoleColour(label, ColourRole::FontColor));
+    }
+}
+
+const CaptionLayout& PreviewPainter::CaptionOf(const PreviewElement& element) const
+{
+    LaidOutCaption& laidOut = captions_[static_cast<std::size_t>(&element - model_.Elements().data())];
+    if (!laidOut.layout || laidOut.caption != element.caption) {
+        laidOut.layout = std::make_unique<CaptionLayout>(QString::fromUtf8(element.caption), FontOf(element.text));
+        laidOut.caption = element.caption;
+    }
+    return *laidOut.layout;
 }
 
 void PreviewPainter::PaintFlatButton(QPainter& painter, const PreviewElement& button,
@@ -142,21 +150,19 @@ void PreviewPainter::PaintFlatButton(QPainter& painter, const PreviewElement& bu
         RoleColour(button, ColourRole::ColorHighLight), RoleColour(button, ColourRole::ColorShadow),
         RoleColour(button, ColourRole::FontColor),
     };
-    const QPixmap* icon = pictures_.For(button.name);
-    ::PaintFlatButton(painter, WindowRect(model_, button), colours, StateOf(button, pointer),
-                      QString::fromUtf8(button.caption), FontOf(button.text), icon ? *icon : QPixmap());
+    const ScaledPicture* icon = pictures_.For(button.name);
+    ::PaintFlatButton(painter, WindowRect(model_, button), colours, StateOf(button, pointer), CaptionOf(button),
+                      icon ? icon->At(ScaledPicture::RatioOf(painter)) : QPixmap());
 }
 
 void PreviewPainter::PaintSwatch(QPainter& painter, const PreviewElement& swatch) const
 {
-    const QRect rect = WindowRect(model_, swatch);
-    painter.fillRect(rect, RoleColour(swatch, ColourRole::Color));
-    PaintFlatEdges(painter, rect, RoleColour(swatch, ColourRole::ColorHighLight),
-                   RoleColour(swatch, ColourRole::ColorShadow));
+    PaintFlatFace(painter, WindowRect(model_, swatch), RoleColour(swatch, ColourRole::Color),
+                  RoleColour(swatch, ColourRole::ColorHighLight), RoleColour(swatch, ColourRole::ColorShadow));
 }
 
 void PreviewPainter::PaintPicture(QPainter& painter, const PreviewElement& picture) const
 {
-    if (const QPixmap* pixmap = pictures_.For(picture.name))
-        painter.drawPixmap(WindowRect(model_, picture).topLeft(), *pixmap);
+    if (const ScaledPicture* shown = pictures_.For(picture.name))
+        shown->Draw(painter, WindowRect(model_, picture).topLeft());
 }

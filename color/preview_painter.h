@@ -1,14 +1,18 @@
 #pragma once
 
+#include "caption_layout.h"
 #include "preview_model.h"
 #include "preview_pictures.h"
 
 #include <QFont>
 
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 class QPainter;
-class QRect;
+class QRegion;
 
 // Where the pointer is, for the look of the model's flat buttons (`Label6`, `popap`).
 struct PreviewPointer {
@@ -23,7 +27,7 @@ public:
     explicit PreviewPainter(const PreviewModel& model);
 
     // Draws every container and child whose window bounds meet `dirty`.
-    void Paint(QPainter& painter, const QRect& dirty, const PreviewPointer& pointer) const;
+    void Paint(QPainter& painter, const QRegion& dirty, const PreviewPointer& pointer) const;
 
     const QFont& FontOf(const TextStyle& style) const;
 
@@ -35,8 +39,16 @@ private:
     void PaintFlatButton(QPainter& painter, const PreviewElement& button, const PreviewPointer& pointer) const;
     void PaintSwatch(QPainter& painter, const PreviewElement& swatch) const;
     void PaintPicture(QPainter& painter, const PreviewElement& picture) const;
+    const CaptionLayout& CaptionOf(const PreviewElement& element) const;
+
+    // An element's caption as last laid out; laid out again once the model holds another.
+    struct LaidOutCaption {
+        std::string caption;
+        std::unique_ptr<CaptionLayout> layout;
+    };
 
     const PreviewModel& model_;
     PreviewPictures pictures_;
     std::array<QFont, 4> fonts_;  // 11 and 13 pixels, regular and bold
+    mutable std::vector<LaidOutCaption> captions_;  // by element, in the model's order
 };

@@ -11,46 +11,31 @@ const QColor kPictureBlue(0, 0, 255);
 const QColor kPictureGreen(0, 176, 0);
 const QColor kPictureDarkGreen(0, 112, 0);
 
-QPixmap TransparentPixmap(int width, int height)
+// A bar of green bands outlined in blue, with a blue cap at its right end.
+void PaintBattery(QPainter& painter)
 {
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-// 25 x 7: a bar of green bands outlined in blue, with a blue cap at its right end.
-QPixmap DrawBattery()
-{
-    QPixmap pixmap = TransparentPixmap(25, 7);
-    QPainter painter(&pixmap);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(0, 0, 23, 7, kPictureBlue);
     painter.fillRect(1, 1, 21, 5, Qt::transparent);
     painter.fillRect(23, 2, 2, 3, kPictureBlue);
     for (int band = 0; band < 5; ++band)
         painter.fillRect(2 + band * 4, 2, 3, 3, band % 2 == 0 ? kPictureGreen : kPictureDarkGreen);
-    return pixmap;
 }
 
-// 28 x 7: a blue arrow head at the left, then four green chevrons pointing right.
-QPixmap DrawSignal()
+// A blue arrow head at the left, then four green chevrons pointing right.
+void PaintSignal(QPainter& painter)
 {
-    QPixmap pixmap = TransparentPixmap(28, 7);
-    QPainter painter(&pixmap);
     for (int row = 0; row < 7; ++row) {
         const int reach = 3 - std::abs(row - 3);
         painter.fillRect(0, row, reach + 1, 1, kPictureBlue);
         for (int chevron = 0; chevron < 4; ++chevron)
             painter.fillRect(7 + chevron * 5 + reach, row, 2, 1, kPictureGreen);
     }
-    return pixmap;
 }
 
-// 25 x 25: a blue question mark.
-QPixmap DrawQuestionMark()
+// A blue question mark.
+void PaintQuestionMark(QPainter& painter)
 {
-    QPixmap pixmap = TransparentPixmap(25, 25);
-    QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath hook;
     hook.arcMoveTo(6.5, 2.5, 12, 11, 180);
@@ -61,19 +46,20 @@ QPixmap DrawQuestionMark()
     painter.setPen(Qt::NoPen);
     painter.setBrush(kPictureBlue);
     painter.drawEllipse(QRectF(10.5, 18.5, 4, 4));
-    return pixmap;
 }
+
+constexpr auto kTransparent = ScaledPicture::Ground::Transparent;
 
 } // namespace
 
 PreviewPictures::PreviewPictures()
-    : battery_(DrawBattery())
-    , signal_(DrawSignal())
-    , questionMark_(DrawQuestionMark())
+    : battery_(QSize(25, 7), kTransparent, PaintBattery)
+    , signal_(QSize(28, 7), kTransparent, PaintSignal)
+    , questionMark_(QSize(25, 25), kTransparent, PaintQuestionMark)
 {
 }
 
-const QPixmap* PreviewPictures::For(std::string_view element) const
+const ScaledPicture* PreviewPictures::For(std::string_view element) const
 {
     if (element == "Image1")
         return &battery_;

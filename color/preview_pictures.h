@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QPixmap>
+#include "scaled_picture.h"
 
 #include <string_view>
 
-// The small bitmaps of the mock-ups, drawn once, white being transparent: `Image1` (battery),
-// `Image2` (signal) and the question mark of `popap`.
+// The small pictures of the mock-ups, on a transparent ground: `Image1` (battery), `Image2`
+// (signal) and the question mark of `popap`.
 class PreviewPictures {
 public:
     PreviewPictures();
 
     // nullptr for an element without a picture.
-    const QPixmap* For(std::string_view element) const;
+    const ScaledPicture* For(std::string_view element) const;
 
 private:
-    QPixmap battery_;
-    QPixmap signal_;
-    QPixmap questionMark_;
+    ScaledPicture battery_;
+    ScaledPicture signal_;
+    ScaledPicture questionMark_;
 };

@@ -46,7 +46,7 @@ void PreviewView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const PreviewElement* pressed = pressed_.value_or(nullptr);
-    painter_.Paint(painter, event->rect(), PreviewPointer{over_, pressed});
+    painter_.Paint(painter, event->region(), PreviewPointer{over_, pressed});
 }
 
 const PreviewElement* PreviewView::ElementAt(QPoint position) const

@@ -32,35 +32,28 @@ struct BannerLook {
     bool underlined;
 };
 
-} // namespace
-
-QPixmap TitlePicture()
+void PaintTitle(QPainter& painter)
 {
-    QPixmap picture(kTitleSize);
-    QPainter painter(&picture);
     FillTitleShade(painter, kTitleSize);
     const QRect titleArea(kTitleLeft, 0, kTitleRight - kTitleLeft, kTitleSize.height());
     painter.setFont(FittingFont(kProgramTitle, titleArea.width(), 11, true));
     painter.setPen(Qt::white);
     painter.drawText(titleArea, Qt::AlignCenter, kProgramTitle);
-    return picture;
 }
 
-QPixmap BannerPicture(bool highlighted)
+void PaintBanner(QPainter& painter, bool highlighted)
 {
     const BannerLook look = highlighted
         ? BannerLook{QColor(40, 82, 170), FromTColor(kAqua), FromTColor(kAqua), true}
         : BannerLook{FromTColor(kShellBlue), FromTColor(kSkyBlue), Qt::white, false};
 
-    QPixmap picture(kBannerSize);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
+    const QRect area(QPoint(), kBannerSize);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(look.frame, 2));
     painter.setBrush(look.face);
-    painter.drawRoundedRect(QRectF(picture.rect()).adjusted(1, 1, -1, -1), 8, 8);
+    painter.drawRoundedRect(QRectF(area).adjusted(1, 1, -1, -1), 8, 8);
 
-    const QRect inside = picture.rect().adjusted(6, 6, -6, -6);
+    const QRect inside = area.adjusted(6, 6, -6, -6);
     painter.setPen(FromTColor(kSkyBlue));
     painter.setFont(WindowFont(11, true));
     painter.drawText(inside.adjusted(0, 4, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Цветовые схемы"));
@@ -73,5 +66,17 @@ QPixmap BannerPicture(bool highlighted)
     painter.setFont(addressFont);
     painter.setPen(look.address);
     painter.drawText(inside.adjusted(0, 0, 0, -4), Qt::AlignHCenter | Qt::AlignBottom, kWebAddress);
-    return picture;
+}
+
+} // namespace
+
+ScaledPicture TitlePicture()
+{
+    return ScaledPicture(kTitleSize, ScaledPicture::Ground::Opaque, PaintTitle);
+}
+
+ScaledPicture BannerPicture(bool highlighted)
+{
+    return ScaledPicture(kBannerSize, ScaledPicture::Ground::Transparent,
+                         [highlighted](QPainter& painter) { PaintBanner(painter, highlighted); });
 }

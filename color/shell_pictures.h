@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QPixmap>
+#include "scaled_picture.h"
 
 // The 617 x 25 picture that fills the title strip, carrying the program's title.
-QPixmap TitlePicture();
+ScaledPicture TitlePicture();
 
 // The 137 x 97 banner carrying the web address: `pic1`, or `pic2` when highlighted.
-QPixmap BannerPicture(bool highlighted);
+ScaledPicture BannerPicture(bool highlighted);

@@ -7,12 +7,20 @@
 #include "clock_text.h"
 #include "command_error.h"
 #include "flat_button.h"
+#include "flat_button_look.h"
 #include "flat_hint.h"
 #include "from_tcolor.h"
+#include "preview_painter.h"
 #include "program_identity.h"
+#include "qt_printers.h"
+#include "rendered_at.h"
 #include "scripted_dialogs.h"
+#include "shell_colours.h"
+#include "shell_pictures.h"
 #include "window_rect.h"
 
+#include <QApplication>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -251,6 +259,36 @@ TEST_F(TForm1Test, DrawsTheConfirmedColourOnEveryMemberOfTheGroup)
               FromTColor(model().GetRoleColour("Label17", ColourRole::Color)));
 }
 
+// Records the area of each paint of a widget.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion area;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            area += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(TForm1Test, AConfirmedColourRepaintsOnlyTheElementsThatShowItsGroup)
+{
+    QApplication::processEvents();
+    const PaintedArea painted(*preview);
+    dialogs.colourAnswers.push_back(kRed);
+    Click("Label13");  // the pop-up's frame, on two screens
+    QApplication::processEvents();
+
+    QRegion members;
+    for (const ElementRole& member : GroupMembers(ColourGroup::PopupFrame))
+        members += WindowRect(member.element);
+    EXPECT_FALSE(painted.area.isEmpty());
+    EXPECT_EQ(painted.area - members, QRegion());
+}
+
 TEST_F(TForm1Test, DraggingTheTitleStripMovesTheWindow)
 {
     auto* strip = form.findChild<QWidget*>(QStringLiteral("mxFlatFormTitle1"));
@@ -341,6 +379,69 @@ TEST_F(TForm1Test, HintOverATextThatReadsBadlySaysSoOnASecondLine)
     ClickButton("FlatButton9");  // "Шрифт"
     EXPECT_EQ(hintOver("Label6"), cursorHint + QStringLiteral("\nПлохо читается: контраст 1,0 : 1"));
     EXPECT_EQ(hintOver("Label7"), QString::fromStdString(model().Find("Label7")->hint)) << "another pair";
+}
+
+// On a screen of twice the density every picture is drawn at that density, as crisp as the text
+// beside it: what the window shows is the picture painted straight at a ratio of 2, not the
+// ordinary picture enlarged.
+TEST_F(TForm1Test, PicturesAreDrawnAtTheScreensPixelRatio)
+{
+    constexpr qreal kRatio = 2;
+    struct ShellPicture {
+        const char* widget;
+        ScaledPicture picture;
+    };
+    for (const auto& [name, picture] : {ShellPicture{"mxFlatFormTitle1", TitlePicture()},
+                                        ShellPicture{"pic1", BannerPicture(false)},
+                                        ShellPicture{"pic2", BannerPicture(true)}}) {
+        auto* widget = form.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_EQ(RenderedAt(*widget, kRatio),
+                  PaintedAt(widget->size(), kRatio, [&](QPainter& painter) { picture.Paint(painter); }))
+            << name;
+    }
+
+    // The preview's pictures, over the background of their screen.
+    const QImage preview = RenderedAt(*this->preview, kRatio);
+    const auto shown = [&](const QRect& rect) {
+        return preview.copy(QRect(rect.topLeft() * kRatio, rect.size() * kRatio));
+    };
+    const PreviewPictures pictures;
+    const QColor screen = FromTColor(model().Find("Panel1")->Colour(ColourRole::Color));
+    for (const char* name : {"Image1", "Image2"}) {
+        const QRect rect = WindowRect(name);
+        const QImage picture =
+            PaintedAt(rect.size(), kRatio, [&](QPainter& painter) { pictures.For(name)->Paint(painter); });
+        EXPECT_EQ(shown(rect), PaintedAt(rect.size(), kRatio, [&](QPainter& painter) {
+                      painter.fillRect(QRect(QPoint(), rect.size()), screen);
+                      painter.drawImage(QPoint(), picture);
+                  }))
+            << name;
+    }
+
+    // The question mark of the pop-up, beside its caption.
+    const PreviewElement& popap = *model().Find("popap");
+    const QPixmap mark = QPixmap::fromImage(PaintedAt(QSize(25, 25), kRatio, [&](QPainter& painter) {
+        pictures.For("popap")->Paint(painter);
+    }));
+    const auto colour = [&](ColourRole role) { return FromTColor(popap.Colour(role)); };
+    const FlatButtonColours colours{colour(ColourRole::Color),       colour(ColourRole::ColorFocused),
+                                    colour(ColourRole::ColorDown),   colour(ColourRole::ColorBorder),
+                                    colour(ColourRole::ColorHighLight), colour(ColourRole::ColorShadow),
+                                    colour(ColourRole::FontColor)};
+    const QRect rect = WindowRect("popap");
+    EXPECT_EQ(shown(rect), PaintedAt(rect.size(), kRatio, [&](QPainter& painter) {
+                  PaintFlatButton(painter, QRect(QPoint(), rect.size()), colours, FlatButtonState::AtRest,
+                                  QString::fromUtf8(popap.caption), PreviewPainter(model()).FontOf(popap.text), mark);
+              }));
+}
+
+// At a ratio of 1.5 the window's edges fall on half pixels: the border strips still reach them.
+TEST_F(TForm1Test, BorderStripsReachTheEdgesAtOneAndAHalf)
+{
+    const QImage window = RenderedAt(form, 1.5, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const int belowTitle = 38;  // the title strip ends at 37.5
+    EXPECT_THAT(EdgePixelsOtherThan(window, FromTColor(kShellBlue), belowTitle), testing::IsEmpty());
 }
 
 struct CommandErrorCase {

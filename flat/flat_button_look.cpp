@@ -1,8 +1,8 @@
 #include "flat_button_look.h"
 
+#include "caption_layout.h"
 #include "flat_edges.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
@@ -34,7 +34,7 @@ Look LookOf(const FlatButtonColours& colours, FlatButtonState state)
 }  // namespace
 
 void PaintFlatButton(QPainter& painter, const QRect& rect, const FlatButtonColours& colours, FlatButtonState state,
-                     const QString& text, const QFont& font, const QPixmap& icon)
+                     const CaptionLayout& caption, const QPixmap& icon)
 {
     const Look look = LookOf(colours, state);
     painter.save();
@@ -45,15 +45,20 @@ void PaintFlatButton(QPainter& painter, const QRect& rect, const FlatButtonColou
     // Icon and caption are centred as one group, so a button with an icon keeps
     // its caption as near the middle as the icon allows.
     const QSize iconSize = icon.isNull() ? QSize() : icon.deviceIndependentSize().toSize();
-    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
-    const int spacing = (!icon.isNull() && !text.isEmpty()) ? kIconSpacing : 0;
+    const int textWidth = caption.Advance();
+    const int spacing = (!icon.isNull() && !caption.Caption().isEmpty()) ? kIconSpacing : 0;
     const int groupLeft = rect.left() + (rect.width() - (iconSize.width() + spacing + textWidth)) / 2;
     if (!icon.isNull())
         painter.drawPixmap(groupLeft, rect.top() + (rect.height() - iconSize.height()) / 2, icon);
 
-    painter.setFont(font);
-    painter.setPen(colours.fontColor);
     const QRect textRect(groupLeft + iconSize.width() + spacing, rect.top(), textWidth, rect.height());
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+    if (!caption.Caption().isEmpty())
+        caption.Draw(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, colours.fontColor);
     painter.restore();
+}
+
+void PaintFlatButton(QPainter& painter, const QRect& rect, const FlatButtonColours& colours, FlatButtonState state,
+                     const QString& text, const QFont& font, const QPixmap& icon)
+{
+    PaintFlatButton(painter, rect, colours, state, CaptionLayout(text, font), icon);
 }

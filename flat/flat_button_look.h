@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class CaptionLayout;
 class QFont;
 class QPainter;
 class QPixmap;
@@ -23,5 +24,7 @@ enum class FlatButtonState { AtRest, UnderPointer, Pressed };
 // Draws a whole flat button into `rect`: face, edge, and the caption centred both
 // ways with the optional icon left of it. Widgets and views that only hold the
 // colours of a button draw it with this same routine.
+void PaintFlatButton(QPainter& painter, const QRect& rect, const FlatButtonColours& colours, FlatButtonState state,
+                     const CaptionLayout& caption, const QPixmap& icon);
 void PaintFlatButton(QPainter& painter, const QRect& rect, const FlatButtonColours& colours, FlatButtonState state,
                      const QString& text, const QFont& font, const QPixmap& icon);

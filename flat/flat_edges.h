@@ -9,3 +9,8 @@ class QRect;
 // bottom-left corners. Light over dark looks raised, dark over light sunken, and one
 // colour twice is a plain frame.
 void PaintFlatEdges(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight);
+
+// A face inside a 1-pixel edge: the whole of `rect` filled and edged as PaintFlatEdges edges it.
+// An edge of one colour costs two fills rather than five.
+void PaintFlatFace(QPainter& painter, const QRect& rect, const QColor& face, const QColor& topLeft,
+                   const QColor& bottomRight);

@@ -3,21 +3,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 TitleStrip::TitleStrip(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
-void TitleStrip::setPicture(const QPixmap& picture)
+void TitleStrip::setPicture(ScaledPicture picture)
 {
-    picture_ = picture;
+    picture_ = std::move(picture);
     update();
 }
 
 void TitleStrip::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawPixmap(0, 0, picture_);
+    QPainter painter(this);
+    picture_.Draw(painter, QPoint());
 }
 
 // A press on a hosted button never gets here: the button takes it.

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QPixmap>
+#include "scaled_picture.h"
+
 #include <QWidget>
 
 #include <optional>
 
-// The title bar of a borderless window: a picture drawn from the top-left corner,
+// The title bar of a borderless window: a picture drawn from the top-left corner at the screen's ratio,
 // no text, room for buttons. Dragging its bare surface with the left mouse button
 // moves the window so that the grabbed point stays under the pointer.
 class TitleStrip : public QWidget {
@@ -14,7 +15,7 @@ class TitleStrip : public QWidget {
 public:
     explicit TitleStrip(QWidget* parent = nullptr);
 
-    void setPicture(const QPixmap& picture);
+    void setPicture(ScaledPicture picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,6 +24,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    ScaledPicture picture_;
     std::optional<QPoint> grabOffset_;  // pointer minus window position while dragging
 };

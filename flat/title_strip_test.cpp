@@ -4,6 +4,7 @@
 #include "grabbed_pixel.h"
 #include "qt_printers.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -31,9 +32,8 @@ protected:
 
 TEST_F(TitleStripTest, DrawsItsPictureFromTheTopLeftCorner)
 {
-    QPixmap picture(20, 10);
-    picture.fill(QColor(10, 36, 106));
-    strip.setPicture(picture);
+    strip.setPicture(ScaledPicture(QSize(20, 10), ScaledPicture::Ground::Opaque,
+                                   [](QPainter& painter) { painter.fillRect(0, 0, 20, 10, QColor(10, 36, 106)); }));
 
     EXPECT_EQ(GrabbedPixel(strip, QPoint(0, 0)), QColor(10, 36, 106));
     EXPECT_EQ(GrabbedPixel(strip, QPoint(19, 9)), QColor(10, 36, 106));

@@ -111,6 +111,9 @@ FileRead ReadFileBytes(const std::string& path, std::size_t limit)
         if (got == 0)
             break;
         size += static_cast<std::size_t>(got);
+        // A regular file ends where a read falls short: a file read whole takes one read, not two.
+        if (size < bytes.size())
+            break;
     }
     bytes.resize(size);
     return {Outcome::Read, std::move(bytes)};

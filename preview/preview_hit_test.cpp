@@ -2,6 +2,8 @@
 
 #include "readability.h"
 
+#include <functional>
+
 namespace {
 
 // Children of a screen start inside its 1-pixel frame; those of `other` at its outer corner.
@@ -27,6 +29,12 @@ bool LiesAboveLabels(ElementKind kind)
 
 Bounds PreviewModel::WindowBounds(const PreviewElement& element) const
 {
+    // A view asks for every element it draws: the model's own elements are found by their address,
+    // not by their name; an element of another model by its name.
+    const std::less<const PreviewElement*> before;
+    const PreviewElement* first = elements_.data();
+    if (!before(&element, first) && before(&element, first + elements_.size()))
+        return WindowBoundsAt(static_cast<std::size_t>(&element - first));
     return WindowBoundsAt(IndexOf(element.name));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -28,4 +29,10 @@ inline void PrintTo(const QRect& rect, std::ostream* out)
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+// Images are compared whole; a failure says which sizes met, not thousands of pixels.
+inline void PrintTo(const QImage& image, std::ostream* out)
+{
+    *out << "QImage(" << image.width() << " x " << image.height() << " at ratio " << image.devicePixelRatio() << ")";
 }
