@@ -1,13 +1,13 @@
 #include "apply_scheme.h"
 #include "builtin_schemes.h"
 #include "flat_hint.h"
+#include "painted_area.h"
 #include "preview_view.h"
 #include "ratio_reporter.h"
 #include "window_rect.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QPaintEvent>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -24,13 +24,12 @@ QImage WindowImage()
 }
 
 // The preview in bronze, shown on screen, as the window holds it.
-class ShownPreview : public QObject {
+class ShownPreview {
 public:
     ShownPreview()
     {
         ApplyScheme(model_, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
         view_.resize(kWindowSize);
-        view_.installEventFilter(this);
         view_.show();
         Paint();
     }
@@ -41,24 +40,16 @@ public:
     // Lets the window system paint what is due, as the event loop does; returns the area painted.
     QRegion Paint()
     {
-        painted_ = QRegion();
+        painted_.area = QRegion();
         QApplication::processEvents();
-        return painted_;
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted_ += static_cast<QPaintEvent*>(event)->region();
-        return false;
+        return painted_.area;
     }
 
 private:
     PreviewModel model_;
     FlatHint hint_;
     PreviewView view_{model_, hint_, nullptr};
-    QRegion painted_;
+    PaintedArea painted_{view_};
 };
 
 // The whole preview drawn again, as after applying a scheme.

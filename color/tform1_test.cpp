@@ -10,6 +10,7 @@
 #include "flat_button_look.h"
 #include "flat_hint.h"
 #include "from_tcolor.h"
+#include "painted_area.h"
 #include "preview_painter.h"
 #include "program_identity.h"
 #include "qt_printers.h"
@@ -20,7 +21,6 @@
 #include "window_rect.h"
 
 #include <QApplication>
-#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -258,21 +258,6 @@ TEST_F(TForm1Test, DrawsTheConfirmedColourOnEveryMemberOfTheGroup)
     EXPECT_EQ(window.pixelColor(WindowRect("Label17").bottomRight()),
               FromTColor(model().GetRoleColour("Label17", ColourRole::Color)));
 }
-
-// Records the area of each paint of a widget.
-class PaintedArea : public QObject {
-public:
-    explicit PaintedArea(QWidget& widget) { widget.installEventFilter(this); }
-    QRegion area;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            area += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 TEST_F(TForm1Test, AConfirmedColourRepaintsOnlyTheElementsThatShowItsGroup)
 {
