@@ -1,4 +1,4 @@
-#include "editor_session.h"
+#include "editor_test.h"
 #include "file_contents.h"
 #include "scheme_colours.h"
 #include "wait_until.h"
@@ -10,12 +10,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <optional>
 
 namespace {
 
@@ -35,19 +32,11 @@ QString LauncherKey(const char* key)
 
 // Every test starts the editor afresh on an X server of its own and drives it from outside,
 // with the pointer and the keyboard only; it judges by the screen and the files written.
-class EditorEndToEnd : public testing::Test {
+class EditorEndToEnd : public EditorTest {
 protected:
-    // Here and not in the constructor, so that a window that never shows still gets the report below.
-    void SetUp() override
+    EditorEndToEnd()
+        : EditorTest(QStringLiteral("e2e"))
     {
-        session_.emplace(folder_.path());
-        user_ = &session_->User();
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure() && session_)
-            std::cerr << session_->Report().toStdString() << '\n';
     }
 
     // The screen backgrounds of bronze recoloured through the colour dialog, then "Сохранить" under
@@ -68,10 +57,6 @@ protected:
     const SchemeColours bronze_ = SchemeColours::Builtin("bronze");
     const SchemeColours copper_ = SchemeColours::Builtin("copper");
     const SchemeColours edited_ = bronze_.With(ColourGroup::WorkspaceBackground, picked_);
-
-    QTemporaryDir folder_;
-    std::optional<EditorSession> session_;
-    EditorUser* user_ = nullptr;
 };
 
 TEST_F(EditorEndToEnd, StartsShowingBronze)

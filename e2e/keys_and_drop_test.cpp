@@ -1,18 +1,14 @@
-#include "editor_session.h"
+#include "editor_test.h"
 #include "file_contents.h"
 #include "scheme_colours.h"
 #include "wait_until.h"
 #include "window_points.h"
 
-#include <QDir>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,19 +30,11 @@ constexpr std::array kRounds{
 // One editor, used round after round with the keyboard as a person uses it: undo and redo of
 // built-in schemes judged by the screen, saving and opening with Ctrl+S and Ctrl+O through names
 // and paths typed whole, and Esc on the open menus; then the saved file dragged onto the window.
-class KeysAndDropEndToEnd : public testing::Test {
+class KeysAndDropEndToEnd : public EditorTest {
 protected:
-    void SetUp() override
+    KeysAndDropEndToEnd()
+        : EditorTest(QStringLiteral("keys"))
     {
-        ASSERT_TRUE(folder_.isValid());
-        session_.emplace(folder_.path());
-        user_ = &session_->User();
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure() && session_)
-            std::cerr << session_->Report().toStdString() << '\n';
     }
 
     // `before` is what the screen shows when the round begins; the round ends showing its other scheme.
@@ -102,11 +90,6 @@ protected:
         user_->CloseTheBox();
         EXPECT_TRUE(user_->Shows(other));
     }
-
-    // A short name, since every path is typed key by key.
-    QTemporaryDir folder_{QDir::temp().filePath(QStringLiteral("keys-XXXXXX"))};
-    std::optional<EditorSession> session_;
-    EditorUser* user_ = nullptr;
 };
 
 TEST_F(KeysAndDropEndToEnd, UndoRedoSaveOpenEscAndDropRoundAfterRound)

@@ -1,21 +1,17 @@
-#include "editor_session.h"
+#include "editor_test.h"
 #include "file_contents.h"
 #include "scheme_colours.h"
 #include "wait_until.h"
 #include "window_points.h"
 
 #include <QColor>
-#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <iostream>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,24 +46,23 @@ void WriteFile(const QString& path, const std::string& bytes)
 // One editor, started once, used round after round as a person uses it: schemes from the menu,
 // a colour typed into the colour dialog, files saved and opened through paths typed whole, and the
 // message and error boxes of files that are no scheme. The rounds must not wear the program down.
-class Soak : public testing::Test {
+class Soak : public EditorTest {
 protected:
+    Soak()
+        : EditorTest(QStringLiteral("soak"))
+    {
+    }
+
     void SetUp() override
     {
-        ASSERT_TRUE(folder_.isValid());
-        session_.emplace(folder_.path());
-        user_ = &session_->User();
+        EditorTest::SetUp();
+        if (HasFatalFailure())
+            return;
         WriteFile(notes_, "shopping: bread, milk\r\n");
         // Entry 0, the line below "Data", begins "1x2": no integer.
         std::string bad = SchemeColours::Builtin("bronze").SavedFile("bad");
         bad.replace(bad.find("\r\n", bad.find("Data")) + 2, 3, "1x2");
         WriteFile(badLine_, bad);
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure() && session_)
-            std::cerr << session_->Report().toStdString() << '\n';
     }
 
     // Save a built-in scheme with a colour of the user's under a new name, apply another, open
@@ -112,12 +107,8 @@ protected:
         user_->CloseFileMenu();
     }
 
-    // A short name, since every path is typed key by key.
-    QTemporaryDir folder_{QDir::temp().filePath(QStringLiteral("soak-XXXXXX"))};
     const QString notes_ = folder_.filePath(QStringLiteral("notes.col"));
     const QString badLine_ = folder_.filePath(QStringLiteral("bad.col"));
-    std::optional<EditorSession> session_;
-    EditorUser* user_ = nullptr;
 };
 
 TEST_F(Soak, RoundsOfSavingAndOpeningInOneRunningEditor)

@@ -3,6 +3,7 @@
 #include "preview_model.h"
 #include "scheme_text.h"
 
+#include <cstddef>
 #include <string>
 
 // At least one line is exactly "000 000 000 100" or "0 0 0 100".
@@ -11,8 +12,6 @@ bool IsSchemeText(const SchemeText& text);
 // Lines minus lines with " 100" minus one; after a line that is exactly "Data" only the
 // lines below it count for the marker.
 int FirstDataLine(const SchemeText& text);
-
-#include <cstddef>
 
 // A scheme is about 1 KB; a file far larger is none, and reading it would hold the program up.
 inline constexpr std::size_t kSchemeFileLimit = 1024 * 1024;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "editor_session.h"
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+
+// A test that starts the editor afresh on an X server of its own, in a folder of its own, and
+// drives it from outside with the pointer and the keyboard only. A failed test prints what the
+// editor wrote to its error output.
+class EditorTest : public testing::Test {
+protected:
+    // The folder gets a short name, since paths into it are typed key by key.
+    explicit EditorTest(const QString& folderPrefix)
+        : folder_(QDir::temp().filePath(folderPrefix + QStringLiteral("-XXXXXX")))
+    {
+    }
+
+    // Here and not in the constructor, so that a window that never shows still gets the report below.
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        session_.emplace(folder_.path());
+        user_ = &session_->User();
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure() && session_)
+            std::cerr << session_->Report().toStdString() << '\n';
+    }
+
+    QTemporaryDir folder_;
+    std::optional<EditorSession> session_;
+    EditorUser* user_ = nullptr;
+};
