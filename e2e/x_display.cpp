@@ -4,6 +4,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -26,12 +27,30 @@ int ShellValue(const QByteArray& shell, const char* name)
 
 // XCB's replies are the caller's to free.
 template <class Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
 template <class Reply>
-ReplyPointer<Reply> Owned(Reply* reply)
+XcbReply<Reply> Owned(Reply* reply)
 {
     return {reply, &std::free};
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// The whole of a window's property, or nothing when the server does not answer.
+XcbReply<xcb_get_property_reply_t> PropertyOf(xcb_connection_t* connection, xcb_window_t window,
+                                              std::string_view name, xcb_atom_t type)
+{
+    const auto atom = Owned(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+    if (!atom)
+        return Owned<xcb_get_property_reply_t>(nullptr);
+    // The length counts 32-bit units; the largest asks for all there is.
+    return Owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, atom->atom, type, 0, UINT32_MAX / 4), nullptr));
 }
 
 } // namespace
@@ -115,27 +134,21 @@ QRect XDisplay::Geometry(const WindowId& window)
 // _NET_WM_ICON is a row of numbers: width, height, then every pixel as ARGB, for each picture in turn.
 QList<QImage> XDisplay::Icons(const WindowId& window)
 {
-    // xprop shortens long properties unless told a length; an icon of 256 pixels is some 700 KB of text.
-    const QByteArray text = RunToolChecked(
-        QStringLiteral(XPROP_PROGRAM),
-        {QStringLiteral("-len"), QStringLiteral("100000000"), QStringLiteral("-notype"), QStringLiteral("-id"), window,
-         QStringLiteral("-f"), QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"), QStringLiteral(" = $0+\n"),
-         QStringLiteral("_NET_WM_ICON")},
-        environment_, kToolTimeout);
-    const qsizetype equals = text.indexOf('=');
-    if (equals < 0)
+    const auto property = PropertyOf(connection_, window.toUInt(), "_NET_WM_ICON", XCB_ATOM_CARDINAL);
+    if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) == 0)
         throw std::runtime_error("the window has no icon");
-    const QList<QByteArray> numbers = text.mid(equals + 1).trimmed().split(',');
+    const auto* numbers = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));
+    const std::size_t count = static_cast<std::size_t>(xcb_get_property_value_length(property.get())) / 4;
     QList<QImage> icons;
-    for (qsizetype at = 0; at + 2 <= numbers.size();) {
-        const int width = numbers[at++].trimmed().toInt();
-        const int height = numbers[at++].trimmed().toInt();
-        if (width <= 0 || height <= 0 || at + qsizetype(width) * height > numbers.size())
+    for (std::size_t at = 0; at + 2 <= count;) {
+        const std::uint32_t width = numbers[at++];
+        const std::uint32_t height = numbers[at++];
+        if (width == 0 || height == 0 || at + std::size_t(width) * height > count)
             throw std::runtime_error("the window's icon is cut short");
-        QImage icon(width, height, QImage::Format_ARGB32);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x)
-                icon.setPixel(x, y, numbers[at++].trimmed().toUInt());
+        QImage icon(int(width), int(height), QImage::Format_ARGB32);
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x)
+                icon.setPixel(x, y, numbers[at++]);
         }
         icons.append(icon);
     }
@@ -155,8 +168,7 @@ QImage XDisplay::Grab()
 
 std::vector<MappedWindow> XDisplay::MappedTopLevelWindows()
 {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    const auto tree = Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr));
+    const auto tree = Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, RootOf(connection_)), nullptr));
     if (!tree)
         throw std::runtime_error("the X server did not list the root window's children");
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -176,13 +188,6 @@ std::vector<MappedWindow> XDisplay::MappedTopLevelWindows()
 
 bool XDisplay::HasWindowManager()
 {
-    static constexpr std::string_view kCheck = "_NET_SUPPORTING_WM_CHECK";
-    const auto atom = Owned(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, kCheck.size(), kCheck.data()), nullptr));
-    if (!atom)
-        return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    const auto property = Owned(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    const auto property = PropertyOf(connection_, RootOf(connection_), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
     return property && xcb_get_property_value_length(property.get()) > 0;
 }
