@@ -60,25 +60,27 @@ fi
 # a package's installation build them, and no settings of the user running the test. GLib takes
 # a launcher only when its program is on the PATH.
 if [ -f "$root/$mime_package" ] && [ -f "$root/$launcher" ]; then
-  quietly() {
-    local report
-    if ! report=$("$@" 2>&1) || [ -n "$report" ]; then fail "$*:"$'\n'"$report"; fi
-  }
-  quietly "$update_mime_database" "$root/usr/share/mime"
-  quietly "$update_desktop_database" "$root/usr/share/applications"
   desktop=$root/desktop
   mkdir -p "$desktop/home" "$desktop/config" "$desktop/data"
-  sample=$desktop/home/my\ scheme.col
-  printf 'ColourScheme\r\n' >"$sample"
   on_desktop() {
     env -i PATH="$root/usr/bin:$PATH" LANG=C.UTF-8 HOME="$desktop/home" XDG_DATA_DIRS="$root/usr/share" \
       XDG_DATA_HOME="$desktop/data" XDG_CONFIG_HOME="$desktop/config" XDG_CONFIG_DIRS="$desktop/config" \
-      GIO_USE_VFS=local "$gio" "$@"
+      GIO_USE_VFS=local "$@"
   }
-  type=$(on_desktop info --attributes=standard::content-type "$sample" | sed -n 's/^ *standard::content-type: //p')
+  quietly() {
+    local report
+    if ! report=$(on_desktop "$@" 2>&1) || [ -n "$report" ]; then fail "$*:"$'\n'"$report"; fi
+  }
+  quietly "$update_mime_database" "$root/usr/share/mime"
+  quietly "$update_desktop_database" "$root/usr/share/applications"
+
+  sample=$desktop/home/my\ scheme.col
+  printf 'ColourScheme\r\n' >"$sample"
+  type=$(on_desktop "$gio" info --attributes=standard::content-type "$sample" | sed -n 's/^ *standard::content-type: //p')
   [ "$type" = "$mime_type" ] || fail "a .col file has the type '$type', not '$mime_type'"
-  handler=$(on_desktop mime "$mime_type" | sed -n 's/^Default application for .*: //p')
-  [ "$handler" = "$app_id.desktop" ] || fail "the handler of $mime_type is '$handler', not $app_id.desktop:"$'\n'"$(on_desktop mime "$mime_type" 2>&1)"
+  handler=$(on_desktop "$gio" mime "$mime_type" | sed -n 's/^Default application for .*: //p')
+  [ "$handler" = "$app_id.desktop" ] ||
+    fail "the handler of $mime_type is '$handler', not $app_id.desktop:"$'\n'"$(on_desktop "$gio" mime "$mime_type" 2>&1)"
 fi
 
 [ "$failures" -eq 0 ]

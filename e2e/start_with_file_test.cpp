@@ -107,6 +107,12 @@ struct OptionCase {
     const char* error;   // the start of what goes to standard error
 };
 
+// Whether `text` begins with `start`; an empty `start` wants no text at all.
+bool Begins(const QString& text, const char* start)
+{
+    return *start == '\0' ? text.isEmpty() : text.startsWith(QString::fromUtf8(start));
+}
+
 // Where no window can be opened at all: no display is named.
 TEST(CommandLineEndToEnd, OptionsAndAWrongCommandLineAreAnsweredWithoutADisplay)
 {
@@ -129,10 +135,8 @@ TEST(CommandLineEndToEnd, OptionsAndAWrongCommandLineAreAnsweredWithoutADisplay)
         EXPECT_EQ(program.exitCode(), c.exitCode) << shown;
         const QString output = QString::fromUtf8(program.readAllStandardOutput());
         const QString error = QString::fromUtf8(program.readAllStandardError());
-        EXPECT_TRUE(output.startsWith(QString::fromUtf8(c.output)) && output.isEmpty() == (*c.output == 0))
-            << shown << ": " << output.toStdString();
-        EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.error)) && error.isEmpty() == (*c.error == 0))
-            << shown << ": " << error.toStdString();
+        EXPECT_TRUE(Begins(output, c.output)) << shown << ": " << output.toStdString();
+        EXPECT_TRUE(Begins(error, c.error)) << shown << ": " << error.toStdString();
     }
 }
 
