@@ -1,7 +1,7 @@
 #include "tform1.h"
 
 #include "main_window_fixture.h"
-#include "open_scheme.h"
+#include "opened_files.h"
 
 #include <QDir>
 
@@ -12,28 +12,13 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-QByteArray TinFile()
-{
-    QByteArray bytes;
-    for (const std::string& line : FindBuiltinScheme("tin").text)
-        bytes += QByteArray::fromStdString(line) + "\r\n";
-    return bytes;
-}
-
 // The file is named on the command line: the window starts as always, then opens it.
 class StartFileTest : public MainWindowTest {
 protected:
     bool MenusClosed() const { return !Shown("mfile1") && !Shown("mfile2"); }
 };
 
-struct StartFileCase {
-    const char* name;
-    std::optional<QByteArray> bytes;  // nothing: no such file
-
-    friend void PrintTo(const StartFileCase& file, std::ostream* out) { *out << file.name; }
-};
-
-class StartFileOpensLikeOpenTest : public StartFileTest, public testing::WithParamInterface<StartFileCase> {};
+class StartFileOpensLikeOpenTest : public StartFileTest, public testing::WithParamInterface<NamedFile> {};
 
 // The same file chosen in "Открыть" in one window and named at the start of another leaves both
 // alike, and the started one with its menus closed.
@@ -58,19 +43,18 @@ TEST_P(StartFileOpensLikeOpenTest, WithTheSameColoursLoadedTextMessagesAndErrors
     EXPECT_FALSE(started.findChild<QWidget*>(QStringLiteral("mfile2"))->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, StartFileOpensLikeOpenTest,
-    testing::Values(StartFileCase{"tin.col", TinFile()},
-                    StartFileCase{"notes.txt", "255 255 255 100\r\nnot a scheme\r\n"},
-                    StartFileCase{"short.col", "ColourScheme\r\nshort\r\nData\r\n000 000 000 100\r\n"},
-                    StartFileCase{"letters.col", TinFile().replace("096 096 096 100", "abc 096 096 100")},
-                    StartFileCase{"huge.col", TinFile().leftJustified(kSchemeFileLimit + 1, ' ')},
-                    StartFileCase{"missing.col", std::nullopt}),
-    [](const auto& info) { return QString::fromLatin1(info.param.name).replace(u'.', u'_').toStdString(); });
+std::vector<NamedFile> StartFiles()
+{
+    std::vector<NamedFile> files = FilesOpenAnswersEachWay();
+    files.push_back({"missing.col", std::nullopt});
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StartFileOpensLikeOpenTest, testing::ValuesIn(StartFiles()), NamedFileTestName);
 
 TEST_F(StartFileTest, AStartFileIsOneUndoStepAfterBronze)
 {
-    WriteFile(PathIn("tin.col"), TinFile());
+    WriteFile(PathIn("tin.col"), BuiltinSchemeFile("tin"));
     form.OpenStartFile(PathIn("tin.col"));
     EXPECT_EQ(Colours(model()), ColoursOf("tin"));
     EXPECT_TRUE(MenusClosed());
@@ -102,7 +86,7 @@ private:
 
 TEST_F(RelativeStartFileTest, IsTakenFromTheStartFolderAndTheFileDialogsStartInItsFolder)
 {
-    WriteFile(PathIn("tin.col"), TinFile());
+    WriteFile(PathIn("tin.col"), BuiltinSchemeFile("tin"));
     form.OpenStartFile(QStringLiteral("../tin.col"));
     EXPECT_EQ(Colours(model()), ColoursOf("tin"));
     EXPECT_THAT(dialogs.fileDialogsStartedAt, ElementsAre(PathIn("tin.col")));
