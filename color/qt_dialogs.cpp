@@ -96,7 +96,8 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent)
     return AskFileName(parent, QFileDialog::AcceptSave, saveChoice_);
 }
 
-// The save dialog offers no name: the last one saved lies in another folder.
+// The save dialog offers no name: one saved before may lie in another folder, and offering it
+// would take the dialog there.
 void QtDialogs::StartFileDialogsAt(const QString& path)
 {
     const QFileInfo file(path);
