@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
@@ -176,6 +177,13 @@ void TForm1::RunCommand(const std::function<void()>& command)
     ::RunCommand(dialogs_, this, command);
     if (history_)
         history_->Record(model_);
+}
+
+void TForm1::OpenStartFile(const QString& name)
+{
+    const QString path = QFileInfo(name).absoluteFilePath();
+    dialogs_.StartFileDialogsAt(path);
+    RunCommand([this, &path] { fileMenu_->OpenFile(path); });
 }
 
 void TForm1::showEvent(QShowEvent*)

@@ -7,15 +7,18 @@
 #include "x_server.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // The editor started afresh in `folder` on an X server of its own, under the window manager the
-// environment names if any, and the user who drives it.
+// environment names if any, with `arguments` on its command line, and the user who drives it.
 class EditorSession {
 public:
-    // Throws std::runtime_error with the editor's error output when its main window does not show.
-    explicit EditorSession(const QString& folder);
+    // Throws std::runtime_error with the editor's error output when its main window does not show,
+    // or what the user meets at start differs from `atStart`.
+    explicit EditorSession(const QString& folder, const QStringList& arguments = {},
+                           EditorUser::AtStart atStart = EditorUser::AtStart::MainWindowAlone);
 
     EditorUser& User() { return *user_; }
     // The screen itself, for what a user does not see: a window's class and icon.
