@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -84,15 +85,34 @@ bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
     if (const KeyBinding* own = FindKeyBinding(key, KeyScope::NamePrompt); own && isVisible()) {
         event->accept();
         if (!override)
-            ClickElementOf(*this, own->command);
+            RunKeyCommand(own->command);
         return true;
     }
     if (override && FindKeyBinding(key, KeyScope::Window)) {
-        // The edit would keep undo and redo for its own text; here they belong to the scheme.
+        // Whatever the edit would claim for itself, the window's other keys stay the window's.
         event->ignore();
         return true;
     }
     return false;
+}
+
+void NamePrompt::RunKeyCommand(std::string_view command)
+{
+    struct EditCommandRow {
+        std::string_view name;
+        void (QLineEdit::*run)();
+    };
+    static constexpr std::array kEditCommands{
+        EditCommandRow{"UndoTyping", &QLineEdit::undo},
+        EditCommandRow{"RedoTyping", &QLineEdit::redo},
+    };
+    if (IsClickCommand(command)) {
+        ClickElementOf(*this, command);
+        return;
+    }
+    const auto* row = std::ranges::find(kEditCommands, command, &EditCommandRow::name);
+    Q_ASSERT(row != kEditCommands.end());
+    (edit_->*row->run)();
 }
 
 // Qt leaves the keyboard with a hidden edit when nothing else takes it: typing would go on
