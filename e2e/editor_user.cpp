@@ -221,11 +221,31 @@ void EditorUser::PressKeys(const QString& keys)
 
 void EditorUser::SaveWithKeys(const QString& schemeName, const QString& path)
 {
-    PressKeys(QStringLiteral("ctrl+s"));
-    WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
-    // The prompt's edit has the keyboard and keeps the name typed last time.
+    OpenNamePromptWithKeys();
     display_.PressKeys(QStringLiteral("ctrl+a"));
     display_.Type(schemeName);
+    SaveWithEnter(path);
+}
+
+void EditorUser::SaveWithKeysTakingBackASlip(const QString& slip, const QString& path)
+{
+    OpenNamePromptWithKeys();
+    display_.PressKeys(QStringLiteral("ctrl+a"));
+    display_.Type(slip);
+    for (const char* keys : {"ctrl+z", "ctrl+y", "ctrl+z", "ctrl+shift+z", "ctrl+z"})
+        display_.PressKeys(QString::fromLatin1(keys));
+    SaveWithEnter(path);
+}
+
+// The prompt's edit has the keyboard and keeps the name typed last time.
+void EditorUser::OpenNamePromptWithKeys()
+{
+    PressKeys(QStringLiteral("ctrl+s"));
+    WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
+}
+
+void EditorUser::SaveWithEnter(const QString& path)
+{
     display_.PressKeys(QStringLiteral("Return"));
     AnswerFileDialog(path);
     WaitUntilNothingLeftBehind("the save dialog");

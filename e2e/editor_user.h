@@ -46,6 +46,9 @@ public:
     void PressKeys(const QString& keys);
     // Ctrl+S, the name typed into the prompt, Enter, then the path in the save dialog.
     void SaveWithKeys(const QString& schemeName, const QString& path);
+    // Ctrl+S, `slip` typed over the name the prompt holds and taken back with Ctrl+Z, redone with
+    // Ctrl+Y and with Ctrl+Shift+Z and taken back each time, Enter, then the path in the save dialog.
+    void SaveWithKeysTakingBackASlip(const QString& slip, const QString& path);
     // Ctrl+O, then the path in the open dialog.
     void OpenWithKeys(const QString& path);
     // "Файл" and "Новое    >>": the file menu and its submenu open.
@@ -67,6 +70,8 @@ private:
     void ClickAndStepAside(QPoint windowPoint);
     void WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what);
     void OpenFileMenu();
+    void OpenNamePromptWithKeys();
+    void SaveWithEnter(const QString& path);
     WindowId WaitForDialog();
     void WaitUntilClosed(const WindowId& dialog, const std::string& what);
     // Until no window shows but those of settled_. Throws naming the windows left behind by `what`.
