@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -98,21 +97,14 @@ bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
 
 void NamePrompt::RunKeyCommand(std::string_view command)
 {
-    struct EditCommandRow {
-        std::string_view name;
-        void (QLineEdit::*run)();
-    };
-    static constexpr std::array kEditCommands{
-        EditCommandRow{"UndoTyping", &QLineEdit::undo},
-        EditCommandRow{"RedoTyping", &QLineEdit::redo},
-    };
     if (IsClickCommand(command)) {
         ClickElementOf(*this, command);
-        return;
+    } else if (command == "UndoTyping") {
+        edit_->undo();
+    } else {
+        Q_ASSERT(command == "RedoTyping");
+        edit_->redo();
     }
-    const auto* row = std::ranges::find(kEditCommands, command, &EditCommandRow::name);
-    Q_ASSERT(row != kEditCommands.end());
-    (edit_->*row->run)();
 }
 
 // Qt leaves the keyboard with a hidden edit when nothing else takes it: typing would go on
