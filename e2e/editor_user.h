@@ -5,12 +5,15 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -57,6 +60,21 @@ public:
     // released once the main window has answered that it takes them. The file manager keeps
     // running, its window gone, to hand the files over; the next drop or the end of the user ends it.
     void DropFiles(const QStringList& paths, QPoint windowPoint);
+    // The pointer onto a point of the main window, left there.
+    void PointAt(QPoint windowPoint);
+    // The pointer straight off every window, to where it rests between steps.
+    void StepAside();
+    // The main window dragged by its title strip; the points of the window move with it.
+    void DragWindow(QPoint offset);
+    // The hint that comes up with the pointer resting on the window point; gives where it shows.
+    QRect HintAt(QPoint windowPoint);
+    // "О программе": the about window shows; gives where it is.
+    QRect ShowAboutWindow();
+    // Whether the about window is shown, given time to go.
+    testing::AssertionResult AboutWindowGone();
+    // Whether the main window shows `colour` at the point, given time to change.
+    testing::AssertionResult ShowsAt(QPoint windowPoint, const QColor& colour);
+
     // Whether the file menu and its submenu are closed, given time to close.
     testing::AssertionResult MenusClosed();
 
@@ -64,8 +82,10 @@ public:
     // wrong sample and keeps the last picture of the screen beside the test program.
     testing::AssertionResult Shows(const SchemeColours& colours);
 
-private:
+    // Where a point of the main window is on the screen.
     QPoint OnScreen(QPoint windowPoint) const;
+
+private:
     QColor ColourAt(const QImage& screen, QPoint windowPoint) const;
     void ClickAndStepAside(QPoint windowPoint);
     void WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what);
@@ -73,6 +93,7 @@ private:
     void OpenNamePromptWithKeys();
     void SaveWithEnter(const QString& path);
     WindowId WaitForDialog();
+    MappedWindow WaitForNewWindow(const std::string& what, std::optional<QSize> size = std::nullopt);
     void WaitUntilClosed(const WindowId& dialog, const std::string& what);
     // Until no window shows but those of settled_. Throws naming the windows left behind by `what`.
     void WaitUntilNothingLeftBehind(const std::string& what);
