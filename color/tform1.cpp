@@ -198,6 +198,13 @@ void TForm1::closeEvent(QCloseEvent*)
     emit closed();
 }
 
+// A pointer that leaves the window never crosses its bare part; leaving counts as a move over it,
+// or the highlighted banner would stay.
+void TForm1::leaveEvent(QEvent*)
+{
+    FormMouseMove();
+}
+
 void TForm1::FormShow()
 {
     RunCommand([this] {

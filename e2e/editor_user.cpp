@@ -16,6 +16,9 @@ using namespace WindowPoints;
 namespace {
 
 constexpr QSize kMainWindowSize{616, 378};
+constexpr QSize kAboutWindowSize{410, 211};
+// "О программе" (464, 3, 89 x 17) in the main window's title strip.
+constexpr QPoint kAboutButton{508, 11};
 
 // Off the window, where the pointer rests between steps, so that no hint pops up over the picture.
 constexpr QPoint kRestingPlace{1000, 740};
@@ -242,11 +245,31 @@ void EditorUser::PressKeys(const QString& keys)
 
 void EditorUser::SaveWithKeys(const QString& schemeName, const QString& path)
 {
-    PressKeys(QStringLiteral("ctrl+s"));
-    WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
-    // The prompt's edit has the keyboard and keeps the name typed last time.
+    OpenNamePromptWithKeys();
     display_.PressKeys(QStringLiteral("ctrl+a"));
     display_.Type(schemeName);
+    SaveWithEnter(path);
+}
+
+void EditorUser::SaveWithKeysTakingBackASlip(const QString& slip, const QString& path)
+{
+    OpenNamePromptWithKeys();
+    display_.PressKeys(QStringLiteral("ctrl+a"));
+    display_.Type(slip);
+    for (const char* keys : {"ctrl+z", "ctrl+y", "ctrl+z", "ctrl+shift+z", "ctrl+z"})
+        display_.PressKeys(QString::fromLatin1(keys));
+    SaveWithEnter(path);
+}
+
+// The prompt's edit has the keyboard and keeps the name typed last time.
+void EditorUser::OpenNamePromptWithKeys()
+{
+    PressKeys(QStringLiteral("ctrl+s"));
+    WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
+}
+
+void EditorUser::SaveWithEnter(const QString& path)
+{
     display_.PressKeys(QStringLiteral("Return"));
     AnswerFileDialog(path);
     WaitUntilNothingLeftBehind("the save dialog");
@@ -297,6 +320,80 @@ void EditorUser::DropFiles(const QStringList& paths, QPoint windowPoint)
     display_.MovePointer(kRestingPlace);
     // Only its own window: the main window may be showing a box about the drop by now.
     WaitUntil("the file manager's window to go", [&] { return display_.VisibleWindows(kDragSourceWindow).isEmpty(); });
+}
+
+void EditorUser::PointAt(QPoint windowPoint)
+{
+    display_.MovePointer(OnScreen(windowPoint));
+}
+
+void EditorUser::StepAside()
+{
+    display_.MovePointer(kRestingPlace);
+}
+
+void EditorUser::DragWindow(QPoint offset)
+{
+    const QPoint grabbed = OnScreen(kTitleStripBlank);
+    display_.PressButton(grabbed);
+    display_.MovePointer(grabbed + offset / 2);
+    display_.MovePointer(grabbed + offset);
+    display_.ReleaseButton();
+    const QPoint moved = origin_ + offset;
+    WaitUntil("the main window to move", [&] { return display_.Geometry(mainWindow_).topLeft() == moved; });
+    origin_ = moved;
+    StepAside();
+}
+
+// A window the program mapped since it started (a hint, a dialog, the about window), of that size if one is given.
+MappedWindow EditorUser::WaitForNewWindow(const std::string& what, std::optional<QSize> size)
+{
+    MappedWindow shown;
+    WaitUntil(what, [&] {
+        for (MappedWindow& window : display_.MappedTopLevelWindows()) {
+            if (!settled_.contains(window.id) && (!size || window.geometry.size() == *size)) {
+                shown = std::move(window);
+                return true;
+            }
+        }
+        return false;
+    });
+    return shown;
+}
+
+QRect EditorUser::HintAt(QPoint windowPoint)
+{
+    PointAt(windowPoint);
+    return WaitForNewWindow("a hint to come up").geometry;
+}
+
+QRect EditorUser::ShowAboutWindow()
+{
+    ClickAndStepAside(kAboutButton);
+    return WaitForNewWindow("the about window to show", kAboutWindowSize).geometry;
+}
+
+testing::AssertionResult EditorUser::AboutWindowGone()
+{
+    try {
+        WaitUntilNothingLeftBehind("the about window");
+        return testing::AssertionSuccess();
+    } catch (const WaitTimeout& timeout) {
+        KeepPicture(display_.Grab());
+        return testing::AssertionFailure() << timeout.what();
+    }
+}
+
+testing::AssertionResult EditorUser::ShowsAt(QPoint windowPoint, const QColor& colour)
+{
+    try {
+        WaitForColour(windowPoint, colour, Named(colour) + " in the main window");
+        return testing::AssertionSuccess();
+    } catch (const WaitTimeout& timeout) {
+        const QImage screen = display_.Grab();
+        KeepPicture(screen);
+        return testing::AssertionFailure() << timeout.what() << ", it shows " << Named(ColourAt(screen, windowPoint));
+    }
 }
 
 testing::AssertionResult EditorUser::MenusClosed()

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -53,6 +55,9 @@ public:
     void PressKeys(const QString& keys);
     // Ctrl+S, the name typed into the prompt, Enter, then the path in the save dialog.
     void SaveWithKeys(const QString& schemeName, const QString& path);
+    // Ctrl+S, `slip` typed over the name the prompt holds and taken back with Ctrl+Z, redone with
+    // Ctrl+Y and with Ctrl+Shift+Z and taken back each time, Enter, then the path in the save dialog.
+    void SaveWithKeysTakingBackASlip(const QString& slip, const QString& path);
     // Ctrl+O, then the path in the open dialog.
     void OpenWithKeys(const QString& path);
     // "Файл" and "Новое    >>": the file menu and its submenu open.
@@ -61,6 +66,21 @@ public:
     // released once the main window has answered that it takes them. The file manager keeps
     // running, its window gone, to hand the files over; the next drop or the end of the user ends it.
     void DropFiles(const QStringList& paths, QPoint windowPoint);
+    // The pointer onto a point of the main window, left there.
+    void PointAt(QPoint windowPoint);
+    // The pointer straight off every window, to where it rests between steps.
+    void StepAside();
+    // The main window dragged by its title strip; the points of the window move with it.
+    void DragWindow(QPoint offset);
+    // The hint that comes up with the pointer resting on the window point; gives where it shows.
+    QRect HintAt(QPoint windowPoint);
+    // "О программе": the about window shows; gives where it is.
+    QRect ShowAboutWindow();
+    // Whether the about window is shown, given time to go.
+    testing::AssertionResult AboutWindowGone();
+    // Whether the main window shows `colour` at the point, given time to change.
+    testing::AssertionResult ShowsAt(QPoint windowPoint, const QColor& colour);
+
     // Whether the file menu and its submenu are closed, given time to close.
     testing::AssertionResult MenusClosed();
 
@@ -68,13 +88,18 @@ public:
     // wrong sample and keeps the last picture of the screen beside the test program.
     testing::AssertionResult Shows(const SchemeColours& colours);
 
-private:
+    // Where a point of the main window is on the screen.
     QPoint OnScreen(QPoint windowPoint) const;
+
+private:
     QColor ColourAt(const QImage& screen, QPoint windowPoint) const;
     void ClickAndStepAside(QPoint windowPoint);
     void WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what);
     void OpenFileMenu();
+    void OpenNamePromptWithKeys();
+    void SaveWithEnter(const QString& path);
     WindowId WaitForDialog();
+    MappedWindow WaitForNewWindow(const std::string& what, std::optional<QSize> size = std::nullopt);
     void WaitUntilClosed(const WindowId& dialog, const std::string& what);
     // Until no window shows but those of settled_. Throws naming the windows left behind by `what`.
     void WaitUntilNothingLeftBehind(const std::string& what);

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the Open command's reader, the same way a chosen file reaches it,
 // and checks what the reader promises beyond not crashing: only CommandError escapes, a file
-// that is refused or fails leaves the preview untouched, and saving an opened scheme and
-// opening the saved file again gives back the same preview.
+// that is refused or fails leaves the preview untouched, a line after the data moves no entry,
+// and saving an opened scheme and opening the saved file again gives back the same preview.
 
 #include "capture_scheme.h"
 #include "command_error.h"
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(AllColours(model) == startColours, "a file that fails to apply leaves the preview as it was");
         return 0;
     }
+
+    // "end" reads as no colour: after the last line, it is no data whatever the text before it.
+    file.Replace(std::string(reinterpret_cast<const char*>(data), size) + "\nend\n");
+    PreviewModel withLineAfter = startModel;
+    Require(OpenSchemeFile(withLineAfter, col, file.Path()) == OpenResult::Applied, "a line after the data is accepted");
+    Require(AllColours(withLineAfter) == AllColours(model), "a line after the data moves no entry");
 
     file.Replace(JoinLines(CaptureScheme(model, "fuzz")));
     PreviewModel reopened = startModel;
