@@ -30,7 +30,8 @@ QByteArray Configuration(const QString& xDisplayFile)
                              "focus_follows_mouse no\n"
                              "for_window [app_id=\".*\"] floating enable\n"
                              "for_window [class=\".*\"] floating enable\n"
-                             "xwayland enable\n")
+                             "xwayland enable\n"
+                             "input type:keyboard repeat_rate 0\n")
         + "exec sh -c 'printf %s \"$DISPLAY\" > " + QFile::encodeName(xDisplayFile) + ".part && mv "
         + QFile::encodeName(xDisplayFile) + ".part " + QFile::encodeName(xDisplayFile) + "'\n";
 }

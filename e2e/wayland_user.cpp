@@ -81,8 +81,19 @@ QPoint WaylandUser::OnScreen(QPoint windowPoint)
     return Geometry(mainWindow_).topLeft() + windowPoint;
 }
 
+// The program under the pointer answers its coming with the pointer's shape; a person's
+// click comes later still. An X program on XWayland misses a click that follows at once.
+void WaylandUser::ArriveAt(QPoint point)
+{
+    static const QRegularExpression taken(QStringLiteral(R"(-> wl_pointer@\d+\.enter\([\s\S]*wl_pointer@\d+\.set_cursor\()"));
+    const qsizetype mark = desktop_.ProtocolMark();
+    seat_.MovePointer(point);
+    WaitUntil("the window to take the pointer", [&] { return desktop_.ToldSince(mark, taken); });
+}
+
 void WaylandUser::ClickAndStepAside(QPoint windowPoint)
 {
+    ArriveAt(OnScreen(windowPoint));
     seat_.Click(OnScreen(windowPoint));
     seat_.MovePointer(kRestingPlace);
 }
@@ -116,7 +127,7 @@ qint64 WaylandUser::ShowAbout()
 void WaylandUser::DragTitleStrip(qint64 window, QPoint grabbed, QPoint offset)
 {
     const QRect before = Geometry(window);
-    seat_.MovePointer(before.topLeft() + grabbed);
+    ArriveAt(before.topLeft() + grabbed);
     const qsizetype mark = desktop_.ProtocolMark();
     seat_.PressButton();
     static const QRegularExpression takenUp(
@@ -140,6 +151,7 @@ void WaylandUser::DragTitleStrip(qint64 window, QPoint grabbed, QPoint offset)
 
 void WaylandUser::OpenFileMenu()
 {
+    ArriveAt(OnScreen(kFileButton));
     seat_.Click(OnScreen(kFileButton));
     WaitForColour(kFileMenuFace, kShellBlue, "the file menu to open");
 }
@@ -152,7 +164,8 @@ void WaylandUser::ApplyBuiltinScheme(std::string_view scheme)
     OpenFileMenu();
     seat_.MovePointer(OnScreen(kNewItem));
     WaitForColour(kSubmenuFace, kShellBlue, "the submenu of the built-in schemes to open");
-    ClickAndStepAside(item->point);
+    seat_.Click(OnScreen(item->point));
+    seat_.MovePointer(kRestingPlace);
 }
 
 void WaylandUser::PressKeys(const QString& keys)
@@ -211,6 +224,7 @@ void WaylandUser::OpenWithKeys(const QString& path)
 
 void WaylandUser::CloseMainWindow()
 {
+    ArriveAt(OnScreen(kCloseButton));
     seat_.Click(OnScreen(kCloseButton));
 }
 
@@ -246,7 +260,7 @@ testing::AssertionResult WaylandUser::ShowsHintBelow(QPoint windowPoint)
     const QPoint pointer = OnScreen(windowPoint);
     const QPoint corner = pointer + kHintBelowPointer;
     // A person's pointer comes onto the element and moves on it; coming onto it alone is no move.
-    seat_.MovePointer(pointer - QPoint(2, 2));
+    ArriveAt(pointer - QPoint(2, 2));
     seat_.MovePointer(pointer);
     QImage screen;
     try {

@@ -49,6 +49,9 @@ public:
 
 private:
     QPoint OnScreen(QPoint windowPoint);
+    // The pointer brought from the resting place onto a window.
+    void ArriveAt(QPoint point);
+    // From the resting place and back.
     void ClickAndStepAside(QPoint windowPoint);
     void WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what);
     void OpenFileMenu();
