@@ -158,13 +158,11 @@ void WaylandUser::OpenFileMenu()
 
 void WaylandUser::ApplyBuiltinScheme(std::string_view scheme)
 {
-    const auto item = std::ranges::find(kSchemeItems, scheme, &SchemeItem::scheme);
-    if (item == kSchemeItems.end())
-        throw std::invalid_argument("no menu item for " + std::string(scheme));
+    const QPoint item = SchemeItemPoint(scheme);
     OpenFileMenu();
     seat_.MovePointer(OnScreen(kNewItem));
     WaitForColour(kSubmenuFace, kShellBlue, "the submenu of the built-in schemes to open");
-    seat_.Click(OnScreen(item->point));
+    seat_.Click(OnScreen(item));
     seat_.MovePointer(kRestingPlace);
 }
 
