@@ -36,12 +36,10 @@ public:
     const QProcessEnvironment& ClientVariables() const { return clientVariables_; }
     // The DISPLAY of sway's XWayland.
     const QString& XDisplay() const { return xDisplay_; }
-    // The folder that holds the sockets, private to the account.
-    const QString& RuntimeFolder() const { return runtime_; }
 
     // The windows that show, topmost last.
     std::vector<SwayWindow> Windows();
-    // The whole screen as it is shown now, the pointer left out.
+    // The whole screen as it is shown now, the pointer with it: steps keep it off what they look at.
     QImage Grab();
 
     // How much sway has said so far of the requests its clients made and the events it sent them:
