@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 // Where the user looks and aims, in the main window's client area. A screen's children sit inside
@@ -38,6 +40,15 @@ inline constexpr std::array kSchemeItems{
     SchemeItem{"RUvozO", {104, 156}}, SchemeItem{"multifund", {104, 172}},
 };
 inline constexpr QPoint kSubmenuFace{76, 76};
+
+// The submenu's item of a built-in scheme. Throws std::invalid_argument for a name that is none.
+inline QPoint SchemeItemPoint(std::string_view scheme)
+{
+    const auto item = std::ranges::find(kSchemeItems, scheme, &SchemeItem::scheme);
+    if (item == kSchemeItems.end())
+        throw std::invalid_argument("no menu item for " + std::string(scheme));
+    return item->point;
+}
 
 // The name prompt `mfile3` (72, 48): the edit `FlatEdit1` (8, 16), "OK" `FlatButton38` (152, 16),
 // and a point of its face below the edit.
