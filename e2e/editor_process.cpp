@@ -1,6 +1,7 @@
 #include "editor_process.h"
 
 #include "child_process.h"
+#include "wait_until.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,7 @@ QProcessEnvironment CleanEnvironment(const QString& display, const QString& fold
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), MadeFolder(folder, QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), MadeFolder(folder, QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), MadeFolder(folder, QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), MadeFolder(folder, QStringLiteral("state")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     return environment;
 }
@@ -52,6 +54,22 @@ EditorProcess::EditorProcess(const QString& display, const QString& folder)
 EditorProcess::~EditorProcess()
 {
     Stop(process_);
+}
+
+bool EditorProcess::Ended()
+{
+    return process_.state() == QProcess::NotRunning || process_.waitForFinished(static_cast<int>(kPatience.count()));
+}
+
+bool EditorProcess::Runs()
+{
+    return process_.state() != QProcess::NotRunning && !process_.waitForFinished(0);
+}
+
+void EditorProcess::Kill()
+{
+    process_.kill();
+    process_.waitForFinished();
 }
 
 QString EditorProcess::Report()

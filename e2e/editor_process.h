@@ -4,7 +4,8 @@
 #include <QString>
 
 // col-editor running on an X display, as long as this object lives. It starts in `folder`, which
-// also holds its home and settings folders, so nothing of the user's own desktop settings reaches it.
+// also holds its home, settings and state folders, so nothing of the user's own desktop settings
+// reaches it and its recovery files stay there.
 class EditorProcess {
 public:
     EditorProcess(const QString& display, const QString& folder);
@@ -14,6 +15,13 @@ public:
 
     // Whether it still runs, and what it wrote to its error output: for the report of a failed test.
     QString Report();
+
+    // Whether it ended, given the user's patience.
+    bool Ended();
+    // Whether it runs now.
+    bool Runs();
+    // Ended at once, as by a crash: SIGKILL.
+    void Kill();
 
 private:
     QProcess process_;

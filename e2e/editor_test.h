@@ -18,7 +18,13 @@ class EditorTest : public testing::Test {
 protected:
     // The folder gets a short name, since paths into it are typed key by key.
     explicit EditorTest(const QString& folderPrefix)
+        : EditorTest(folderPrefix, WindowManager::NamedInEnvironment())
+    {
+    }
+    // Under the window manager `windowManager`, whatever the environment names.
+    EditorTest(const QString& folderPrefix, const QString& windowManager)
         : folder_(QDir::temp().filePath(folderPrefix + QStringLiteral("-XXXXXX")))
+        , windowManager_(windowManager)
     {
     }
 
@@ -26,7 +32,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder_.isValid());
-        session_.emplace(folder_.path());
+        session_.emplace(folder_.path(), windowManager_);
         user_ = &session_->User();
     }
 
@@ -37,6 +43,7 @@ protected:
     }
 
     QTemporaryDir folder_;
+    QString windowManager_;
     std::optional<EditorSession> session_;
     EditorUser* user_ = nullptr;
 };
