@@ -90,5 +90,5 @@ void HintOverAText(benchmark::State& state)
 
 BENCHMARK(RecordNothing)->Name("History: no change");
 BENCHMARK(RecordUndoRedo)->Name("History: step, undo, redo");
-BENCHMARK(StepKeptForRecovery)->Name("History: step kept in the recovery file");
+BENCHMARK(StepKeptForRecovery)->Name("History: recovery file");
 BENCHMARK(HintOverAText)->Name("HintAt(menu cursor)");
