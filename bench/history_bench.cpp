@@ -23,6 +23,13 @@ PreviewModel Bronze()
     return model;
 }
 
+// A colour the workspace has not had before, recorded as a step.
+void RecordNewColour(PreviewModel& model, ColourHistory& history, TColor& colour)
+{
+    model.SetGroupColour(ColourGroup::WorkspaceBackground, ++colour & 0xFFFFFF);
+    history.Record(model);
+}
+
 // What every command of the window costs once it has ended: a look whether the colours changed.
 void RecordNothing(benchmark::State& state)
 {
@@ -40,8 +47,7 @@ void RecordUndoRedo(benchmark::State& state)
     ColourHistory history(model);
     TColor colour = 0;
     for (auto _ : state) {
-        model.SetGroupColour(ColourGroup::WorkspaceBackground, ++colour & 0xFFFFFF);
-        history.Record(model);
+        RecordNewColour(model, history, colour);
         history.Undo(model);
         history.Redo(model);
         benchmark::ClobberMemory();
@@ -66,8 +72,7 @@ void StepKeptForRecovery(benchmark::State& state)
     ColourHistory history(model);
     TColor colour = 0;
     for (auto _ : state) {
-        model.SetGroupColour(ColourGroup::WorkspaceBackground, ++colour & 0xFFFFFF);
-        history.Record(model);
+        RecordNewColour(model, history, colour);
         if (!recovery->Keep(model))
             state.SkipWithError("the recovery file cannot be written");
     }

@@ -86,7 +86,7 @@ std::optional<std::string> FinalTarget(const std::string& path)
 }
 
 // The replacement takes over what the replaced file was: its permission bits, and its owner and
-// group as far as this user may give them.
+// group as far as this user may give them. The owner first: changing it clears set-ID bits.
 void KeepWhatTheFileWas(int fd, const struct stat& replaced)
 {
     if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
