@@ -1,7 +1,5 @@
 #include "recovery_keeper.h"
 
-#include <QMetaObject>
-
 #include <iostream>
 #include <utility>
 
@@ -9,6 +7,9 @@ RecoveryKeeper::RecoveryKeeper(const PreviewModel& model, QObject* parent)
     : QObject(parent)
     , model_(model)
 {
+    writeSoon_.setSingleShot(true);
+    writeSoon_.setInterval(0);
+    connect(&writeSoon_, &QTimer::timeout, this, &RecoveryKeeper::Write);
 }
 
 std::optional<RecoveryFile::Left> RecoveryKeeper::Start()
@@ -27,9 +28,7 @@ std::optional<RecoveryFile::Left> RecoveryKeeper::Start()
 void RecoveryKeeper::Update(bool unsaved)
 {
     unsaved_ = unsaved;
-    if (std::exchange(pending_, true))
-        return;
-    QMetaObject::invokeMethod(this, &RecoveryKeeper::Write, Qt::QueuedConnection);
+    writeSoon_.start();
 }
 
 void RecoveryKeeper::Settle(bool unsaved)
@@ -40,7 +39,7 @@ void RecoveryKeeper::Settle(bool unsaved)
 
 void RecoveryKeeper::Write()
 {
-    pending_ = false;
+    writeSoon_.stop();
     if (!file_)
         return;
     if (!unsaved_) {

@@ -326,6 +326,32 @@ TEST_F(UnsavedColoursTest, TheRecoveryFileFollowsEveryStep)
     EXPECT_EQ(ColoursIn(path), TakeGroupColours(model()));
 }
 
+// Notes, at each repaint of the preview, whether the recovery file was there yet.
+class RecoveryAtPaint : public QObject {
+public:
+    std::vector<bool> kept;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            kept.push_back(!RecoveryFiles().isEmpty());
+        return false;
+    }
+};
+
+TEST_F(UnsavedColoursTest, TheRecoveryFileIsWrittenOnceTheStepIsPainted)
+{
+    RecoveryAtPaint paints;
+    preview->installEventFilter(&paints);
+    EditWorkspaceColour();
+    ASSERT_THAT(RecoveryFiles(), IsEmpty()) << "not written within the step";
+    while (RecoveryFiles().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_FALSE(paints.kept.empty());
+    EXPECT_FALSE(paints.kept.front()) << "the step was painted first";
+}
+
 // An editor started while colours of one that was killed wait in the state folder.
 class RecoveryAtStartTest : public testing::Test {
 protected:
