@@ -20,6 +20,9 @@ public:
     // File dialogs with the single filter "*.col", each offering its last chosen file; nothing when cancelled.
     virtual std::optional<QString> OpenFileName(QWidget* parent) = 0;
     virtual std::optional<QString> SaveFileName(QWidget* parent) = 0;
+    // The next file dialogs start in the folder of `path`, the open dialog offering the file itself,
+    // as if it had been chosen there; an absolute path. Nothing changes where the folder is missing.
+    virtual void StartFileDialogsAt(const QString& path) = 0;
     // A message box with an "OK" button.
     virtual void Message(QWidget* parent, const QString& text) = 0;
     // A yes/no question; true for yes.

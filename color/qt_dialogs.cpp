@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <array>
@@ -93,6 +94,17 @@ std::optional<QString> QtDialogs::OpenFileName(QWidget* parent)
 std::optional<QString> QtDialogs::SaveFileName(QWidget* parent)
 {
     return AskFileName(parent, QFileDialog::AcceptSave, saveChoice_);
+}
+
+// The save dialog offers no name: one saved before may lie in another folder, and offering it
+// would take the dialog there.
+void QtDialogs::StartFileDialogsAt(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.absoluteDir().exists())
+        return;
+    openChoice_ = {file.absolutePath(), file.absoluteFilePath()};
+    saveChoice_ = {file.absolutePath(), QString()};
 }
 
 void QtDialogs::Message(QWidget* parent, const QString& text)

@@ -160,6 +160,36 @@ TEST_F(QtDialogsTest, FileDialogsStartOnTheCurrentFolderAndOpenWhereTheLastOneWa
     }
 }
 
+// A file opened without the open dialog, as one named on the command line.
+TEST_F(QtDialogsTest, FileDialogsStartWhereAFileOpenedElsewhereLies)
+{
+    QTemporaryDir folder;
+    const QString opened = folder.filePath(QStringLiteral("opened.col"));
+    QFile(opened).open(QIODevice::WriteOnly);
+
+    dialogs.StartFileDialogsAt(QDir(folder.path()).filePath(QStringLiteral("missing/other.col")));
+    dialogs.StartFileDialogsAt(opened);
+    WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath(), QDir(folder.path()).absolutePath());
+        EXPECT_EQ(dialog.selectedFiles(), QStringList{opened});
+        dialog.reject();
+    });
+    dialogs.OpenFileName(nullptr);
+    WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath(), QDir(folder.path()).absolutePath());
+        EXPECT_NE(dialog.selectedFiles(), QStringList{opened});
+        dialog.reject();
+    });
+    dialogs.SaveFileName(nullptr);
+
+    dialogs.StartFileDialogsAt(QDir(folder.path()).filePath(QStringLiteral("missing/other.col")));
+    WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath(), QDir(folder.path()).absolutePath()) << "a missing folder changes nothing";
+        dialog.reject();
+    });
+    dialogs.OpenFileName(nullptr);
+}
+
 TEST_F(QtDialogsTest, ErrorBoxCarriesTheTitleAnIconAndOk)
 {
     WhenOpen<QMessageBox>([](QMessageBox& box) {

@@ -20,6 +20,7 @@ public:
     std::vector<QString> messages;
     std::vector<QString> errors;
     std::vector<QUrl> openedUrls;
+    std::vector<QString> fileDialogsStartedAt;
 
     std::optional<TColor> PickColour(QWidget*, TColor current) override
     {
@@ -34,6 +35,7 @@ public:
     }
     std::optional<QString> OpenFileName(QWidget*) override { return Next(openAnswers, "open"); }
     std::optional<QString> SaveFileName(QWidget*) override { return Next(saveAnswers, "save"); }
+    void StartFileDialogsAt(const QString& path) override { fileDialogsStartedAt.push_back(path); }
     void Message(QWidget*, const QString& text) override { messages.push_back(text); }
     bool Confirm(QWidget*, const QString& text) override
     {

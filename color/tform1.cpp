@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QSessionManager>
 #include <QShortcut>
 #include <QTimer>
@@ -215,6 +216,13 @@ void TForm1::CommitSession()
 {
     sessionEnding_ = true;
     recovery_->Settle(history_ && history_->IsUnsaved());
+}
+
+void TForm1::OpenStartFile(const QString& name)
+{
+    const QString path = QFileInfo(name).absoluteFilePath();
+    dialogs_.StartFileDialogsAt(path);
+    RunCommand([this, &path] { fileMenu_->OpenFile(path); });
 }
 
 void TForm1::showEvent(QShowEvent*)

@@ -38,6 +38,11 @@ public:
     // the colours that the command leaves behind becomes one step of the history.
     void RunCommand(const std::function<void()>& command);
 
+    // Opens a file named when the program was started, once the window has started as always:
+    // as "Открыть" opens a chosen file, one step of the history, the menus left as they are.
+    // A relative name is taken from the current folder; the file dialogs start next in the file's.
+    void OpenStartFile(const QString& name);
+
     // The desktop logs out (the session manager asks for the data to be committed): unsaved
     // colours go to the recovery file, and the close that follows asks nothing.
     void CommitSession();

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <string>
 
 namespace {
 
@@ -91,8 +91,8 @@ TEST_F(CloseAndRecoveryEndToEnd, AKilledEditorsColoursAreOfferedBackAtTheNextSta
     const QString recovery = QDir(session_->StateFolder()).filePath(QStringLiteral("recovery-1.col"));
     WaitUntil("the colours to be kept", [&] { return FileContents(recovery).toStdString() == killed.SavedFile("recovered"); });
 
-    session_->KillAndStartAgain();
-    user_ = &session_->User();
+    session_->KillEditor();
+    StartEditor({}, EditorUser::AtStart::BoxLeftOpen);
     const QRect box = user_->WaitForTheBox();
     EXPECT_TRUE(user_->ShowsAround(bronze, box));
     user_->AnswerTheBox(QStringLiteral("Return"));

@@ -41,12 +41,12 @@ QProcessEnvironment CleanEnvironment(const QString& display, const QString& fold
 
 } // namespace
 
-EditorProcess::EditorProcess(const QString& display, const QString& folder)
+EditorProcess::EditorProcess(const QString& display, const QString& folder, const QStringList& arguments)
 {
     DieWithParent(process_);
     process_.setProcessEnvironment(CleanEnvironment(display, folder));
     process_.setWorkingDirectory(folder);
-    process_.start(QStringLiteral(COL_EDITOR_PROGRAM), {});
+    process_.start(QStringLiteral(COL_EDITOR_PROGRAM), arguments);
     if (!process_.waitForStarted())
         throw std::runtime_error("cannot start " COL_EDITOR_PROGRAM);
 }

@@ -5,36 +5,18 @@
 #include <stdexcept>
 #include <string>
 
-EditorSession::EditorSession(const QString& folder)
-    : EditorSession(folder, WindowManager::NamedInEnvironment())
-{
-}
-
-EditorSession::EditorSession(const QString& folder, const QString& windowManager)
+EditorSession::EditorSession(const QString& folder, const QStringList& arguments, EditorUser::AtStart atStart,
+                             const QString& windowManager)
     : folder_(folder)
     , display_(server_.Display())
     , windowManager_(display_, windowManager)
-{
-    editor_.emplace(server_.Display(), folder_);
-    MeetTheUser(true);
-}
-
-void EditorSession::MeetTheUser(bool mainWindowAlone)
+    , editor_(server_.Display(), folder, arguments)
 {
     try {
-        user_.emplace(display_, mainWindowAlone);
+        user_.emplace(display_, atStart);
     } catch (const std::exception& failure) {
-        throw std::runtime_error(std::string(failure.what()) + "\n" + editor_->Report().toStdString());
+        throw std::runtime_error(std::string(failure.what()) + "\n" + editor_.Report().toStdString());
     }
-}
-
-void EditorSession::KillAndStartAgain()
-{
-    user_.reset();
-    editor_->Kill();
-    editor_.reset();
-    editor_.emplace(server_.Display(), folder_);
-    MeetTheUser(false);
 }
 
 QString EditorSession::StateFolder() const

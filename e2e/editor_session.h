@@ -7,41 +7,41 @@
 #include "x_server.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // The editor started afresh in `folder` on an X server of its own, under the window manager the
-// environment names if any, and the user who drives it.
+// environment names if any, with `arguments` on its command line, and the user who drives it.
 class EditorSession {
 public:
-    // Throws std::runtime_error with the editor's error output when its main window does not show.
-    explicit EditorSession(const QString& folder);
-    // Under the window manager `windowManager`, whatever the environment names.
-    EditorSession(const QString& folder, const QString& windowManager);
+    // Throws std::runtime_error with the editor's error output when its main window does not show,
+    // or what the user meets at start differs from `atStart`. Under the window manager
+    // `windowManager`, or none when it is empty.
+    explicit EditorSession(const QString& folder, const QStringList& arguments = {},
+                           EditorUser::AtStart atStart = EditorUser::AtStart::MainWindowAlone,
+                           const QString& windowManager = WindowManager::NamedInEnvironment());
 
     EditorUser& User() { return *user_; }
     // The screen itself, for what a user does not see: a window's class and icon.
     XDisplay& Display() { return display_; }
     // Whether the editor still runs, and what it wrote to its error output.
-    QString Report() { return editor_->Report(); }
+    QString Report() { return editor_.Report(); }
 
     // Whether the editor ended, given the user's patience.
-    bool EditorEnded() { return editor_->Ended(); }
+    bool EditorEnded() { return editor_.Ended(); }
     // Whether the editor runs now.
-    bool EditorRuns() { return editor_->Runs(); }
-    // The editor killed, as by a crash, and started again in the same folder on the same screen.
-    // Its main window may have a box beside it by the time the user finds it.
-    void KillAndStartAgain();
+    bool EditorRuns() { return editor_.Runs(); }
+    // The editor ended at once, as by a crash: SIGKILL.
+    void KillEditor() { editor_.Kill(); }
     // Where the editor keeps its recovery files.
     QString StateFolder() const;
 
 private:
-    void MeetTheUser(bool mainWindowAlone);
-
     QString folder_;
     XServer server_;
     XDisplay display_;
     WindowManager windowManager_;
-    std::optional<EditorProcess> editor_;
+    EditorProcess editor_;
     std::optional<EditorUser> user_;
 };

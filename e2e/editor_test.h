@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,10 +30,16 @@ protected:
     }
 
     // Here and not in the constructor, so that a window that never shows still gets the report below.
-    void SetUp() override
+    void SetUp() override { StartEditor(); }
+
+    // The editor started afresh with `arguments`, after the one started before has ended.
+    void StartEditor(const QStringList& arguments = {},
+                     EditorUser::AtStart atStart = EditorUser::AtStart::MainWindowAlone)
     {
         ASSERT_TRUE(folder_.isValid());
-        session_.emplace(folder_.path(), windowManager_);
+        user_ = nullptr;
+        session_.reset();
+        session_.emplace(folder_.path(), arguments, atStart, windowManager_);
         user_ = &session_->User();
     }
 

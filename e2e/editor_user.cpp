@@ -41,22 +41,39 @@ void KeepPicture(const QImage& screen)
 
 } // namespace
 
-EditorUser::EditorUser(XDisplay& display, bool mainWindowAlone)
+EditorUser::EditorUser(XDisplay& display, AtStart atStart)
     : display_(display)
 {
     QStringList shown;
-    WaitUntil("the main window to show", [&] {
-        shown = display_.VisibleWindows(kEditorWindows);
-        return !shown.isEmpty();
-    });
-    const auto main = std::ranges::find_if(shown, [&](const WindowId& window) {
-        return display_.Geometry(window).size() == kMainWindowSize;
-    });
-    if (main == shown.end() || (mainWindowAlone && shown.size() != 1))
-        throw std::runtime_error("the program did not start with its main window alone");
-    mainWindow_ = *main;
+    if (atStart == AtStart::MainWindowAlone) {
+        WaitUntil("the main window to show", [&] {
+            shown = display_.VisibleWindows(kEditorWindows);
+            return !shown.isEmpty();
+        });
+        mainWindow_ = shown.constFirst();
+    } else {
+        // The box comes up after the main window and takes the keyboard from it.
+        WindowId box;
+        WaitUntil("the main window and a box over it to show", [&] {
+            shown = display_.VisibleWindows(kEditorWindows);
+            box = display_.FocusedWindow();
+            return shown.size() == 2 && shown.contains(box) && display_.Geometry(box).size() != kMainWindowSize;
+        });
+        mainWindow_ = shown.constFirst() == box ? shown.constLast() : shown.constFirst();
+        shown.removeOne(box);
+    }
     const QRect geometry = display_.Geometry(mainWindow_);
+    if (shown.size() != 1 || geometry.size() != kMainWindowSize)
+        throw std::runtime_error("the program did not start with its main window alone");
     origin_ = geometry.topLeft();
+    if (atStart == AtStart::BoxOverMainWindow) {
+        // What else shows now is the box's; once it has gone, only the main window is left.
+        for (const MappedWindow& window : display_.MappedTopLevelWindows())
+            settled_.append(window.id);
+        boxAtStart_ = CloseTheBox();
+    }
+    // A box left open for the test counts among what showed at start.
+    settled_.clear();
     for (const MappedWindow& window : display_.MappedTopLevelWindows())
         settled_.append(window.id);
 }
@@ -193,20 +210,22 @@ void EditorUser::Open(const QString& path)
     WaitUntilNothingLeftBehind("the open dialog");
 }
 
-void EditorUser::OpenAndCloseTheBox(const QString& path)
+QSize EditorUser::OpenAndCloseTheBox(const QString& path)
 {
     OpenFileMenu();
     ClickAndStepAside(kOpenItem);
     AnswerFileDialog(path);
-    CloseTheBox();
+    return CloseTheBox();
 }
 
-void EditorUser::CloseTheBox()
+QSize EditorUser::CloseTheBox()
 {
     const WindowId box = WaitForDialog();
+    const QSize size = display_.Geometry(box).size();
     display_.PressKeys(QStringLiteral("Return"));
     WaitUntilClosed(box, "the box");
     WaitUntilNothingLeftBehind("the box");
+    return size;
 }
 
 void EditorUser::CloseFileMenu()

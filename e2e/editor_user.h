@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -21,8 +22,12 @@ class QProcess;
 // and waits for what a person would wait to see before going on.
 class EditorUser {
 public:
-    // Waits for the main window to show; alone, unless a box may come up beside it at once.
-    explicit EditorUser(XDisplay& display, bool mainWindowAlone = true);
+    // What the user meets at start: the main window alone, or with a box over it: about the file
+    // the program was started with, closed at once with Enter, or left open for the test to answer.
+    enum class AtStart { MainWindowAlone, BoxOverMainWindow, BoxLeftOpen };
+
+    // Waits for the main window to show; a box over it is waited for too.
+    explicit EditorUser(XDisplay& display, AtStart atStart = AtStart::MainWindowAlone);
     ~EditorUser();
 
     // "Файл", "Новое    >>", the scheme's item.
@@ -34,10 +39,12 @@ public:
     void SaveAs(const QString& schemeName, const QString& path);
     // "Файл", "Открыть", the path in the open dialog.
     void Open(const QString& path);
-    // As Open, for a file that brings up a message or error box; Enter closes it.
-    void OpenAndCloseTheBox(const QString& path);
-    // The message or error box that came up, closed with Enter.
-    void CloseTheBox();
+    // As Open, for a file that brings up a message or error box; Enter closes it. Gives the box's size.
+    QSize OpenAndCloseTheBox(const QString& path);
+    // The message or error box that came up, closed with Enter. Gives its size.
+    QSize CloseTheBox();
+    // The size of the box that came up over the main window at start; empty when none did.
+    QSize BoxAtStart() const { return boxAtStart_; }
     // A click on "Файл" while the file menu is open, and the menu closes.
     void CloseFileMenu();
 
@@ -89,6 +96,7 @@ private:
     std::unique_ptr<QProcess> fileManager_;
     WindowId mainWindow_;
     QPoint origin_;
+    QSize boxAtStart_;
     // What showed when the main window first did: the main window and any window manager's own.
     QStringList settled_;
 };
