@@ -27,6 +27,9 @@ public:
     virtual void Message(QWidget* parent, const QString& text) = 0;
     // A yes/no question; true for yes.
     virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+    // A question with "Да" (the default, Enter), "Нет" and "Отмена"; Esc and closing the box cancel.
+    enum class Answer { Cancel, Yes, No };
+    virtual Answer YesNoCancel(QWidget* parent, const QString& text) = 0;
     // The error box: captioned with the application's title, an error icon and an "OK" button.
     virtual void Error(QWidget* parent, const QString& text) = 0;
     // Hands an address to the desktop; the result is neither awaited nor looked at.

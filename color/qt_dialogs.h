@@ -26,6 +26,7 @@ public:
     void StartFileDialogsAt(const QString& path) override;
     void Message(QWidget* parent, const QString& text) override;
     bool Confirm(QWidget* parent, const QString& text) override;
+    Answer YesNoCancel(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     void OpenUrl(const QUrl& url) override;
 

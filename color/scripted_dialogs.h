@@ -15,6 +15,7 @@ public:
     std::deque<std::optional<QString>> openAnswers;  // nothing: the dialog is cancelled
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<bool> confirmAnswers;
+    std::deque<Answer> yesNoCancelAnswers;  // nothing scripted: the box is cancelled
     std::vector<QString> questions;
     std::vector<QString> messages;
     std::vector<QString> errors;
@@ -40,6 +41,11 @@ public:
     {
         questions.push_back(text);
         return Next(confirmAnswers, text);
+    }
+    Answer YesNoCancel(QWidget*, const QString& text) override
+    {
+        questions.push_back(text);
+        return Next(yesNoCancelAnswers, text);
     }
     void Error(QWidget*, const QString& text) override { errors.push_back(text); }
     void OpenUrl(const QUrl& url) override { openedUrls.push_back(url); }

@@ -41,6 +41,7 @@ QProcessEnvironment CleanEnvironment(const QProcessEnvironment& platform, const 
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), MadeFolder(folder, QStringLiteral("config"), account));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), MadeFolder(folder, QStringLiteral("data"), account));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), MadeFolder(folder, QStringLiteral("cache"), account));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), MadeFolder(folder, QStringLiteral("state"), account));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(platform);
     return environment;
@@ -68,6 +69,22 @@ EditorProcess::EditorProcess(const QProcessEnvironment& platform, const QString&
 EditorProcess::~EditorProcess()
 {
     Stop(process_);
+}
+
+bool EditorProcess::Ended()
+{
+    return process_.state() == QProcess::NotRunning || process_.waitForFinished(static_cast<int>(kPatience.count()));
+}
+
+bool EditorProcess::Runs()
+{
+    return process_.state() != QProcess::NotRunning && !process_.waitForFinished(0);
+}
+
+void EditorProcess::Kill()
+{
+    process_.kill();
+    process_.waitForFinished();
 }
 
 QString EditorProcess::Report()

@@ -10,8 +10,8 @@
 #include <optional>
 
 // col-editor running on an X display, as long as this object lives. It starts in `folder`, which
-// also holds its home and settings folders, so nothing of the user's own desktop settings reaches it,
-// with `arguments` on its command line.
+// also holds its home, settings and state folders, so nothing of the user's own desktop settings
+// reaches it and its recovery files stay there, with `arguments` on its command line.
 class EditorProcess {
 public:
     EditorProcess(const QString& display, const QString& folder, const QStringList& arguments = {});
@@ -27,6 +27,13 @@ public:
     QString Report();
     // Its exit code once it has ended by itself; nothing when it still runs after the user's patience.
     std::optional<int> WaitForEnd();
+
+    // Whether it ended, given the user's patience.
+    bool Ended();
+    // Whether it runs now.
+    bool Runs();
+    // Ended at once, as by a crash: SIGKILL.
+    void Kill();
 
 private:
     QProcess process_;

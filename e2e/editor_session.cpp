@@ -1,11 +1,15 @@
 #include "editor_session.h"
 
+#include <QDir>
+
 #include <stdexcept>
 #include <string>
 
-EditorSession::EditorSession(const QString& folder, const QStringList& arguments, EditorUser::AtStart atStart)
-    : display_(server_.Display())
-    , windowManager_(display_)
+EditorSession::EditorSession(const QString& folder, const QStringList& arguments, EditorUser::AtStart atStart,
+                             const QString& windowManager)
+    : folder_(folder)
+    , display_(server_.Display())
+    , windowManager_(display_, windowManager)
     , editor_(server_.Display(), folder, arguments)
 {
     try {
@@ -13,4 +17,9 @@ EditorSession::EditorSession(const QString& folder, const QStringList& arguments
     } catch (const std::exception& failure) {
         throw std::runtime_error(std::string(failure.what()) + "\n" + editor_.Report().toStdString());
     }
+}
+
+QString EditorSession::StateFolder() const
+{
+    return QDir(folder_).filePath(QStringLiteral("state/col-editor"));
 }

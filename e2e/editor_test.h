@@ -19,7 +19,13 @@ class EditorTest : public testing::Test {
 protected:
     // The folder gets a short name, since paths into it are typed key by key.
     explicit EditorTest(const QString& folderPrefix)
+        : EditorTest(folderPrefix, WindowManager::NamedInEnvironment())
+    {
+    }
+    // Under the window manager `windowManager`, whatever the environment names.
+    EditorTest(const QString& folderPrefix, const QString& windowManager)
         : folder_(QDir::temp().filePath(folderPrefix + QStringLiteral("-XXXXXX")))
+        , windowManager_(windowManager)
     {
     }
 
@@ -33,7 +39,7 @@ protected:
         ASSERT_TRUE(folder_.isValid());
         user_ = nullptr;
         session_.reset();
-        session_.emplace(folder_.path(), arguments, atStart);
+        session_.emplace(folder_.path(), arguments, atStart, windowManager_);
         user_ = &session_->User();
     }
 
@@ -44,6 +50,7 @@ protected:
     }
 
     QTemporaryDir folder_;
+    QString windowManager_;
     std::optional<EditorSession> session_;
     EditorUser* user_ = nullptr;
 };

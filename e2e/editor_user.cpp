@@ -75,6 +75,7 @@ EditorUser::EditorUser(XDisplay& display, AtStart atStart)
             settled_.append(window.id);
         boxAtStart_ = CloseTheBox();
     }
+    // A box left open for the test counts among what showed at start.
     settled_.clear();
     for (const MappedWindow& window : display_.MappedTopLevelWindows())
         settled_.append(window.id);
@@ -234,6 +235,48 @@ void EditorUser::CloseFileMenu()
 {
     ClickAndStepAside(kFileButton);
     WaitUntil("the file menu to close", [&] { return ColourAt(display_.Grab(), kFileMenuFace) != kShellBlue; });
+}
+
+void EditorUser::Close(Closing way)
+{
+    switch (way) {
+    case Closing::CloseButton: return ClickAndStepAside(kCloseButton);
+    case Closing::ExitItem:
+        OpenFileMenu();
+        return ClickAndStepAside(kExitItem);
+    case Closing::AltF4: return PressKeys(QStringLiteral("alt+F4"));
+    case Closing::CtrlQ: return PressKeys(QStringLiteral("ctrl+q"));
+    }
+}
+
+// With a window manager the box has a frame around it: the smallest window on the screen that holds the box.
+QRect EditorUser::WaitForTheBox()
+{
+    QRect box = display_.Geometry(WaitForDialog());
+    QRect framed;
+    for (const MappedWindow& window : display_.MappedTopLevelWindows()) {
+        const QRect& around = window.geometry;
+        if (around.contains(box) && (framed.isNull() || around.width() * around.height() < framed.width() * framed.height()))
+            framed = around;
+    }
+    return framed.isNull() ? box : framed;
+}
+
+void EditorUser::AnswerTheBox(const QString& keys)
+{
+    const WindowId box = WaitForDialog();
+    display_.PressKeys(keys);
+    WaitUntilClosed(box, "the box");
+}
+
+void EditorUser::SaveInThePrompt(const QString& schemeName, const QString& path)
+{
+    WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
+    display_.Click(OnScreen(kNameEdit));
+    display_.PressKeys(QStringLiteral("ctrl+a"));
+    display_.Type(schemeName);
+    display_.PressKeys(QStringLiteral("Return"));
+    AnswerFileDialog(path);
 }
 
 void EditorUser::PressKeys(const QString& keys)
@@ -412,11 +455,16 @@ testing::AssertionResult EditorUser::MenusClosed()
 
 testing::AssertionResult EditorUser::Shows(const SchemeColours& colours)
 {
+    return ShowsAround(colours, QRect());
+}
+
+testing::AssertionResult EditorUser::ShowsAround(const SchemeColours& colours, const QRect& covered)
+{
     QImage screen;
     const auto showsAll = [&] {
         screen = display_.Grab();
         return std::ranges::all_of(kSamples, [&](const Sample& sample) {
-            return ColourAt(screen, sample.point) == colours.Of(sample.group);
+            return covered.contains(OnScreen(sample.point)) || ColourAt(screen, sample.point) == colours.Of(sample.group);
         });
     };
     try {
@@ -428,7 +476,7 @@ testing::AssertionResult EditorUser::Shows(const SchemeColours& colours)
         failure << timeout.what() << ':';
         for (const Sample& sample : kSamples) {
             const QColor shown = ColourAt(screen, sample.point);
-            if (shown != colours.Of(sample.group))
+            if (shown != colours.Of(sample.group) && !covered.contains(OnScreen(sample.point)))
                 failure << "\n  " << sample.what << " shows " << Named(shown) << ", not " << Named(colours.Of(sample.group));
         }
         return failure;

@@ -24,11 +24,11 @@ class QProcess;
 // and waits for what a person would wait to see before going on.
 class EditorUser {
 public:
-    // What the user meets at start: the main window alone, or with a box over it about the file
-    // the program was started with.
-    enum class AtStart { MainWindowAlone, BoxOverMainWindow };
+    // What the user meets at start: the main window alone, or with a box over it: about the file
+    // the program was started with, closed at once with Enter, or left open for the test to answer.
+    enum class AtStart { MainWindowAlone, BoxOverMainWindow, BoxLeftOpen };
 
-    // Waits for the main window to show; a box over it is waited for too, and closed with Enter.
+    // Waits for the main window to show; a box over it is waited for too.
     explicit EditorUser(XDisplay& display, AtStart atStart = AtStart::MainWindowAlone);
     ~EditorUser();
 
@@ -49,6 +49,16 @@ public:
     QSize BoxAtStart() const { return boxAtStart_; }
     // A click on "Файл" while the file menu is open, and the menu closes.
     void CloseFileMenu();
+
+    // The ways a person closes the main window.
+    enum class Closing { CloseButton, ExitItem, AltF4, CtrlQ };
+    void Close(Closing way);
+    // The box that came up, once it has the keyboard; where it lies on the screen, with any frame.
+    QRect WaitForTheBox();
+    // Keys pressed in the box that has the keyboard, which then closes.
+    void AnswerTheBox(const QString& keys);
+    // Into the name prompt that is open: the name, Enter, then the path in the save dialog.
+    void SaveInThePrompt(const QString& schemeName, const QString& path);
 
     // The keys pressed in the main window, which is first given the keyboard with a click on its
     // title strip: with no window manager a window gets the keyboard back only so.
@@ -87,6 +97,8 @@ public:
     // Whether the sample points show these colours, given time to change. A failure names every
     // wrong sample and keeps the last picture of the screen beside the test program.
     testing::AssertionResult Shows(const SchemeColours& colours);
+    // As Shows, for the sample points outside `covered`, a part of the screen a box lies over.
+    testing::AssertionResult ShowsAround(const SchemeColours& colours, const QRect& covered);
 
     // Where a point of the main window is on the screen.
     QPoint OnScreen(QPoint windowPoint) const;

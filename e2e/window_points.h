@@ -19,6 +19,8 @@ namespace WindowPoints {
 
 // The title button "Файл" (4, 3, 40 x 17).
 inline constexpr QPoint kFileButton{24, 11};
+// The title button "X" (592, 4, 17 x 17).
+inline constexpr QPoint kCloseButton{600, 12};
 // A point of the title strip between its buttons: a click there does nothing but give the window the keyboard.
 inline constexpr QPoint kTitleStripBlank{300, 12};
 
@@ -28,6 +30,7 @@ inline constexpr QPoint kOpenItem{40, 44};
 inline constexpr QPoint kSaveItem{40, 60};
 // The face of "Выход", left of its caption: shell blue only while the menu is open.
 inline constexpr QPoint kFileMenuFace{11, 76};
+inline constexpr QPoint kExitItem{40, 76};
 
 // The submenu `mfile2` (72, 20) of the built-in schemes, and a point of its face left of "copper".
 struct SchemeItem {
