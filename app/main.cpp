@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
-#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -63,12 +62,8 @@ int main(int argc, char** argv)
     Tabout about(dialogs, kWebAddress);
     QObject::connect(&form1, &TForm1::aboutRequested, &about, &Tabout::ShowInFront);
     QObject::connect(&form1, &TForm1::closed, &application, &QApplication::quit);
+    if (commandLine.file)
+        form1.OpenOnceShown(QFile::decodeName(commandLine.file->c_str()));
     form1.show();
-    // Once the window has started as always; a message about the file comes up over it.
-    if (commandLine.file) {
-        QTimer::singleShot(0, &form1, [&form1, file = QFile::decodeName(commandLine.file->c_str())] {
-            form1.OpenStartFile(file);
-        });
-    }
     return application.exec();
 }

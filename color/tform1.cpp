@@ -261,6 +261,14 @@ bool TForm1::MayClose()
     return false;
 }
 
+// Once the window stands as always: the file of the command line, then what a lost editor left.
+void TForm1::FinishStart()
+{
+    if (!fileOnceShown_.isEmpty())
+        OpenStartFile(fileOnceShown_);
+    OfferRecovery();
+}
+
 // What an editor that did not end well left in the state folder, offered once the window shows bronze.
 void TForm1::OfferRecovery()
 {
@@ -293,7 +301,7 @@ void TForm1::FormShow()
         ApplyScheme(model_, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
         history_.emplace(model_);
     });
-    QMetaObject::invokeMethod(this, &TForm1::OfferRecovery, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TForm1::FinishStart, Qt::QueuedConnection);
 }
 
 void TForm1::Timer1Timer()

@@ -42,6 +42,9 @@ public:
     // as "Открыть" opens a chosen file, one step of the history, the menus left as they are.
     // A relative name is taken from the current folder; the file dialogs start next in the file's.
     void OpenStartFile(const QString& name);
+    // The file to open that way when the window is first shown; any colours left by an editor that
+    // did not end well are offered after it, so that taking them back leaves them on top, unsaved.
+    void OpenOnceShown(const QString& name) { fileOnceShown_ = name; }
 
     // The desktop logs out (the session manager asks for the data to be committed): unsaved
     // colours go to the recovery file, and the close that follows asks nothing.
@@ -91,6 +94,7 @@ private:
     void MarkSaved();
     void SaveEnded(bool written);
     bool MayClose();
+    void FinishStart();
     void OfferRecovery();
 
     Dialogs& dialogs_;
@@ -106,6 +110,7 @@ private:
     QTimer* timer1_;
     RecoveryKeeper* recovery_;
     bool shown_ = false;
+    QString fileOnceShown_;
     bool closeAfterSave_ = false;  // "Да" to the question on closing: the window closes once saved
     bool sessionEnding_ = false;
 };

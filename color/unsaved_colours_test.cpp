@@ -419,6 +419,32 @@ TEST_F(RecoveryAtStartTest, NoDeletesTheFileAndKeepsBronze)
     EXPECT_EQ(dialogs.questions.size(), 1U) << "nothing unsaved";
 }
 
+// Started with a file while a killed editor's colours wait: the file opens first, so the colours
+// taken back stand on top of it, unsaved, and each undo goes one step further back.
+TEST_F(RecoveryAtStartTest, WithAStartFileTheColoursComeBackOverTheFile)
+{
+    LeaveColours("multifund");
+    const QTemporaryDir folder;
+    const QString tin = folder.filePath(QStringLiteral("tin.col"));
+    WriteFile(tin, QByteArray::fromStdString(JoinLines(FindBuiltinScheme("tin").text)));
+    dialogs.confirmAnswers = {true};
+    form.emplace(dialogs);
+    form->OpenOnceShown(tin);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.questions.size(), 1U);
+    EXPECT_EQ(Colours(form->Model()), ColoursOf("multifund"));
+    EXPECT_EQ(ColoursIn(left), TakeGroupColours(form->Model())) << "still kept: the colours are unsaved";
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*form));
+    QTest::keyClick(&*form, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Colours(form->Model()), ColoursOf("tin"));
+    QTest::keyClick(&*form, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Colours(form->Model()), ColoursOf("bronze"));
+}
+
 TEST_F(RecoveryAtStartTest, ARunningEditorsColoursAreNotOffered)
 {
     Start();

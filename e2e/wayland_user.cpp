@@ -21,7 +21,6 @@ constexpr QPoint kRestingPlace{1000, 740};
 // Not the title strip, whose press asks the desktop to move the window.
 constexpr QPoint kRightBorder{614, 200};
 constexpr QPoint kAboutButton{508, 11};
-constexpr QPoint kCloseButton{600, 12};
 // A point of the about window's bottom border strip, in the shell's blue.
 constexpr QPoint kAboutBottomBorder{200, 209};
 
