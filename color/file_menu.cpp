@@ -10,7 +10,7 @@
 #include "flat_panel.h"
 #include "name_prompt.h"
 #include "open_scheme.h"
-#include "scheme_name_codec.h"
+#include "scheme_name.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,13 +25,6 @@ struct HandlerRow {
     std::string_view name;
     void (FileMenu::*run)();
 };
-
-QString MisfitMessage(const QString& misfit)
-{
-    return QStringLiteral("Имя палитры нельзя записать: знака «%1» нет в кодировке windows-1251, "
-                          "в которой телефон читает имя. Замените этот знак.")
-        .arg(misfit);
-}
 
 // What the user is told of a file that was not applied, without an error.
 struct RefusalRow {
@@ -175,17 +168,12 @@ void FileMenu::SaveScheme()
 {
     RunCommand([this] {
         save_.clear();
-        const QString name = prompt_->name();
-        if (!IsAcceptableSchemeName(name.toStdString())) {
-            dialogs_.Message(&window_, QStringLiteral("Неправельное имя!"));
+        const SchemeNameVerdict verdict = JudgeSchemeName(prompt_->name().toStdString());
+        if (!verdict.refusal.empty()) {
+            dialogs_.Message(&window_, QString::fromStdString(verdict.refusal));
             return;
         }
-        const EncodedSchemeName encoded = EncodeSchemeName(name);
-        if (!encoded.misfit.isEmpty()) {
-            dialogs_.Message(&window_, MisfitMessage(encoded.misfit));
-            return;
-        }
-        save_ = CaptureScheme(model_, encoded.bytes);
+        save_ = CaptureScheme(model_, verdict.bytes);
         CloseMenus();
         prompt_->hide();
 
