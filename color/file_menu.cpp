@@ -21,11 +21,6 @@
 
 namespace {
 
-struct HandlerRow {
-    std::string_view name;
-    void (FileMenu::*run)();
-};
-
 // What the user is told of a file that was not applied, without an error.
 struct RefusalRow {
     OpenResult result;
@@ -63,8 +58,6 @@ FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, Comma
     , model_(model)
     , dialogs_(dialogs)
     , runCommand_(std::move(runCommand))
-    // Made in this order, so that the menus drop over the prompt too: it stays open beside them.
-    , prompt_(new NamePrompt(&window))
     , mfile1_(BuildFileMenu(&window))
     , mfile2_(BuildSchemeSubmenu(&window))
 {
@@ -80,13 +73,32 @@ FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, Comma
         HandlerRow{"FlatButton34MouseMove", &FileMenu::CloseSubmenu},
         HandlerRow{"FlatButton33Click", &FileMenu::Exit},
         HandlerRow{"FlatButton33MouseMove", &FileMenu::CloseSubmenu},
-        HandlerRow{"FlatButton38Click", &FileMenu::SaveScheme},
-        HandlerRow{"FlatButton39Click", &FileMenu::HideNamePrompt},
     };
-    for (const HandlerRow& row : kHandlers)
-        Bind(row.name, [this, run = row.run] { (this->*run)(); });
+    BindAll(kHandlers);
     for (const SchemeItem& item : SchemeItems())
         Bind(item.click, [this, scheme = item.scheme] { ApplyBuiltinScheme(scheme); });
+}
+
+void FileMenu::BindAll(std::span<const HandlerRow> handlers)
+{
+    for (const HandlerRow& row : handlers)
+        Bind(row.name, [this, run = row.run] { (this->*run)(); });
+}
+
+// Made when "Сохранить" first asks for it, which spares the start-up its edit and buttons. It lies
+// under the menus, so that they drop over it too: it stays open beside them.
+NamePrompt& FileMenu::Prompt()
+{
+    if (!prompt_) {
+        prompt_ = new NamePrompt(&window_);
+        prompt_->stackUnder(mfile1_);
+        static constexpr std::array kPromptHandlers{
+            HandlerRow{"FlatButton38Click", &FileMenu::SaveScheme},
+            HandlerRow{"FlatButton39Click", &FileMenu::HideNamePrompt},
+        };
+        BindAll(kPromptHandlers);
+    }
+    return *prompt_;
 }
 
 void FileMenu::Bind(std::string_view handler, const std::function<void()>& run)
@@ -155,27 +167,27 @@ void FileMenu::OpenFile(const QString& path)
 
 void FileMenu::ShowNamePrompt()
 {
-    prompt_->show();
-    prompt_->setFocus();
+    Prompt().show();
+    Prompt().setFocus();
 }
 
 void FileMenu::HideNamePrompt()
 {
-    prompt_->hide();
+    Prompt().hide();
 }
 
 void FileMenu::SaveScheme()
 {
     RunCommand([this] {
         save_.clear();
-        const SchemeNameVerdict verdict = JudgeSchemeName(prompt_->name().toStdString());
+        const SchemeNameVerdict verdict = JudgeSchemeName(Prompt().name().toStdString());
         if (!verdict.refusal.empty()) {
             dialogs_.Message(&window_, QString::fromStdString(verdict.refusal));
             return;
         }
         save_ = CaptureScheme(model_, verdict.bytes);
         CloseMenus();
-        prompt_->hide();
+        Prompt().hide();
 
         const std::optional<QString> chosen = dialogs_.SaveFileName(&window_);
         if (!chosen)
