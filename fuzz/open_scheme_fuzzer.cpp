@@ -3,10 +3,9 @@
 // that is refused or fails leaves the preview untouched, and saving an opened scheme and
 // opening the saved file again gives back the same preview.
 
-#include "apply_scheme.h"
-#include "builtin_schemes.h"
 #include "capture_scheme.h"
 #include "command_error.h"
+#include "fuzz_checks.h"
 #include "memory_file.h"
 #include "open_scheme.h"
 #include "preview_model.h"
@@ -15,32 +14,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Aborting hands the input to libFuzzer as a crash, with the broken promise on stderr.
-void Require(bool holds, const char* promise)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "broken: %s\n", promise);
-    std::abort();
-}
-
-// The preview as the editor shows it once started: `bronze` applied.
-PreviewModel& StartModel()
-{
-    static PreviewModel model = [] {
-        PreviewModel started;
-        ApplyScheme(started, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
-        return started;
-    }();
-    return model;
-}
-
-}  // namespace
 
 // One model serves every input: opening changes nothing but the colours, and once every group has
 // been set, setting the 38 group colours back restores all of them. So each input costs its reads
@@ -48,7 +21,7 @@ PreviewModel& StartModel()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static MemoryFile file;
-    static PreviewModel& model = StartModel();
+    static PreviewModel& model = StartedPreview();
     static const PreviewSnapshot start(model);
     static PreviewSnapshot opened(model);
 

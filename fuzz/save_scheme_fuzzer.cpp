@@ -7,12 +7,11 @@
 // The input ends in the 38 colours and two choices; the bytes before them make the name, either
 // as they stand or, four bytes a character, as characters from anywhere in Unicode.
 
-#include "apply_scheme.h"
-#include "builtin_schemes.h"
 #include "capture_scheme.h"
 #include "colour_group.h"
 #include "command_error.h"
 #include "file_bytes.h"
+#include "fuzz_checks.h"
 #include "open_scheme.h"
 #include "preview_model.h"
 #include "preview_snapshot.h"
@@ -26,21 +25,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
-
-// Aborting hands the input to libFuzzer as a crash, with the broken promise on stderr.
-void Require(bool holds, const char* promise)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "broken: %s\n", promise);
-    std::abort();
-}
 
 // Where the characters of a Unicode name come from: the blocks windows-1251 draws on, weighted
 // towards them, and the whole of Unicode.
@@ -56,27 +46,8 @@ constexpr std::array kRanges{
     CharacterRange{0x0000, 0x110000},  // anywhere
 };
 
-void AppendUtf8(std::string& text, char32_t character)
-{
-    if (character < 0x80) {
-        text += static_cast<char>(character);
-    } else if (character < 0x800) {
-        text += static_cast<char>(0xC0 | (character >> 6));
-        text += static_cast<char>(0x80 | (character & 0x3F));
-    } else if (character < 0x10000) {
-        text += static_cast<char>(0xE0 | (character >> 12));
-        text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (character & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (character >> 18));
-        text += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (character & 0x3F));
-    }
-}
-
 // Four bytes a character: the range, then three bytes of place in it. Surrogates are no characters.
-std::string UnicodeName(std::string_view bytes)
+std::string UnicodeName(std::string_view bytes, Windows1251Oracle& oracle)
 {
     std::string name;
     for (; bytes.size() >= 4; bytes.remove_prefix(4)) {
@@ -85,7 +56,7 @@ std::string UnicodeName(std::string_view bytes)
         char32_t character = range.first + (byte(1) | byte(2) << 8 | byte(3) << 16) % range.count;
         if (character >= 0xD800 && character <= 0xDFFF)
             character += 0x800;
-        AppendUtf8(name, character);
+        name += oracle.Utf8(character);
     }
     return name;
 }
@@ -96,17 +67,6 @@ bool IsBlank(std::string_view name)
     return (onlySpaces && name.size() <= 3) || name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-// The preview as the editor shows it once started: `bronze` applied, so every group has been set.
-PreviewModel& StartModel()
-{
-    static PreviewModel model = [] {
-        PreviewModel started;
-        ApplyScheme(started, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
-        return started;
-    }();
-    return model;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -115,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string path = folder.Path("scheme.col");
     static const std::string unwritable = folder.Path("missing/scheme.col");
     static Windows1251Oracle oracle;
-    static PreviewModel& model = StartModel();
+    static PreviewModel& model = StartedPreview();
     static PreviewSnapshot saved(model);
 
     FuzzedDataProvider input(data, size);
@@ -124,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool unicode = input.ConsumeBool();
     const bool writable = input.ConsumeIntegral<std::uint8_t>() % 16 != 0;
     const std::string rest = input.ConsumeRemainingBytesAsString();
-    const std::string name = unicode ? UnicodeName(rest) : rest;
+    const std::string name = unicode ? UnicodeName(rest, oracle) : rest;
 
     const SchemeNameVerdict verdict = JudgeSchemeName(name);
     const std::optional<std::string> encoded = oracle.Encode(name);

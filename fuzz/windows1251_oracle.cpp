@@ -1,5 +1,6 @@
 #include "windows1251_oracle.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -18,11 +19,13 @@ Windows1251Oracle::Windows1251Oracle()
     : toWindows1251_(OpenConverter("WINDOWS-1251", "UTF-8"))
     , toUtf8_(OpenConverter("UTF-8", "WINDOWS-1251"))
     , toUtf32_(OpenConverter("UTF-32LE", "UTF-8"))
+    , fromUtf32_(OpenConverter("UTF-8", "UTF-32LE"))
 {
 }
 
 Windows1251Oracle::~Windows1251Oracle()
 {
+    iconv_close(fromUtf32_);
     iconv_close(toUtf32_);
     iconv_close(toUtf8_);
     iconv_close(toWindows1251_);
@@ -73,4 +76,13 @@ std::string Windows1251Oracle::FirstMisfit(std::string_view utf8)
         utf8.remove_prefix(length);
     }
     return {};
+}
+
+std::string Windows1251Oracle::Utf8(char32_t character)
+{
+    const std::array<char, 4> code{static_cast<char>(character & 0xFF), static_cast<char>((character >> 8) & 0xFF),
+                                   static_cast<char>((character >> 16) & 0xFF), static_cast<char>(character >> 24)};
+    std::string utf8;
+    Convert(fromUtf32_, std::string_view(code.data(), code.size()), utf8);
+    return utf8;
 }
