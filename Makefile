@@ -40,9 +40,13 @@ run: build
 
 .PHONY: install deb
 
-# The program, its launcher and its icon under PREFIX; DESTDIR stages them elsewhere.
+# The program, its launcher, its icon and the type of its files under PREFIX; DESTDIR stages
+# them elsewhere. Installed in place, the desktop's caches are brought up to date, as a package's
+# installation does through its triggers, so that ".col" files open with the editor at once.
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	$(if $(DESTDIR),,update-mime-database "$(PREFIX)/share/mime")
+	$(if $(DESTDIR),,update-desktop-database "$(PREFIX)/share/applications")
 
 # A Debian package for /usr, with the dependencies dpkg-shlibdeps finds.
 deb: build

@@ -2,6 +2,7 @@
 
 #include "counting_window.h"
 #include "qt_printers.h"
+#include "window_font.h"
 
 #include <QImage>
 #include <QTest>
@@ -15,6 +16,9 @@ protected:
     void SetUp() override
     {
         window.setGeometry(100, 100, 200, 60);
+        // The text in the contact box's font: the default one may be a face whose thin strokes
+        // leave no pixel in the exact colour (Liberation Mono where it is the only monospace).
+        window.setFont(WindowFont(kEightPointPixels, true));
         label.move(10, 10);
         label.adjustSize();
         window.show();

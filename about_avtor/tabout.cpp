@@ -16,6 +16,7 @@
 #include "title_strip.h"
 #include "window_font.h"
 
+#include <QShortcut>
 #include <QUrl>
 
 #include <array>
@@ -160,6 +161,7 @@ void Tabout::BuildTitleStrip()
     close->setColours(kShellButtonColours);
     close->setFont(WindowFont(kEightPointPixels, true));
     connect(close, &FlatButton::clicked, this, &Tabout::FlatButton1Click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, close, &FlatButton::click);
 }
 
 void Tabout::BuildContactBox()
@@ -205,6 +207,15 @@ void Tabout::ShowInFront()
 void Tabout::mouseMoveEvent(QMouseEvent*)
 {
     PointerMovedOver(kWindowName);
+}
+
+// A pointer that leaves the window never crosses its bare part: without this the web button would
+// keep its near-white text, hard to read on the window's colour. The leave that hiding brings
+// is none: the next showing finds the colours as they were.
+void Tabout::leaveEvent(QEvent*)
+{
+    if (isVisible())
+        PointerMovedOver(kWindowName);
 }
 
 void Tabout::FlatButton1Click()

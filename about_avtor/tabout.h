@@ -9,7 +9,8 @@ class Dialogs;
 // The about window: the program's title, two handsets, the author's contact details and
 // the web site. Modeless and hidden until asked for; its "X" only hides it, so whatever
 // the pointer changed stays as it was for the next showing. The e-mail addresses and the
-// web button hand their address to the desktop through `dialogs`.
+// web button hand their address to the desktop through `dialogs`. Esc, while the window has
+// the keyboard, is its "X"; the pointer leaving the window is a move over the bare window.
 class Tabout : public QWidget {
     Q_OBJECT
 
@@ -21,6 +22,7 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void BuildHandsetPictures();

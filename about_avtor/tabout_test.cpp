@@ -81,7 +81,16 @@ protected:
         return onScreen.center();
     }
 
-    void MoveOnto(std::string_view name) { QTest::mouseMove(&about, PointOver(name)); }
+    // "outside": the pointer leaves the window, as the window system tells a window it has.
+    void MoveOnto(std::string_view name)
+    {
+        if (name == "outside") {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(about.windowHandle(), &leave);
+            return;
+        }
+        QTest::mouseMove(&about, PointOver(name));
+    }
 
     QColor FontColourOf(std::string_view name) { return Element(name).property("FontColor").value<QColor>(); }
 
@@ -165,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kButtonFace},
         PointerCase{"WebButtonThenTheTitleStrip", {"FlatButton2", "mxFlatFormTitle1"}, kShellBlue, kShellBlue,
                     kNearWhite, kButtonFace},
+        PointerCase{"WebButtonThenOutOfTheWindow", {"FlatButton2", "outside"}, kShellBlue, kShellBlue, kNearBlack,
+                    kButtonFace},
+        PointerCase{"LinkThenOutOfTheWindow", {"Label7", "outside"}, kLightBlue, kShellBlue, kNearBlack, kButtonFace},
         PointerCase{"LinkAndWebButtonThenTheBox", {"Label7", "FlatButton2", "FlatGroupBox1"}, kShellBlue, kShellBlue,
                     kNearWhite, kButtonFace}),
     [](const testing::TestParamInfo<PointerCase>& info) { return std::string(info.param.name); });
@@ -220,6 +232,20 @@ TEST_F(TaboutTest, HidingKeepsItsPlaceAndColoursForTheNextShowing)
     EXPECT_EQ(FontColourOf("FlatButton2"), FromTColor(kNearWhite));
 }
 
+// Esc, while the window has the keyboard, does what its "X" does.
+TEST_F(TaboutTest, EscHidesItAsItsXDoesKeepingItsColours)
+{
+    Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    MoveOnto("FlatButton2");
+
+    QTest::keyClick(&about, Qt::Key_Escape);
+    ASSERT_TRUE(about.isHidden());
+    MoveOnto("outside");  // as the window system tells it when the window goes from under the pointer
+    Show();
+    EXPECT_EQ(FontColourOf("FlatButton2"), FromTColor(kNearWhite));
+}
+
 // With the main window beside it, wired as at start-up.
 class TaboutBesideMainWindowTest : public TaboutTest {
 protected:
@@ -255,6 +281,17 @@ TEST_F(TaboutBesideMainWindowTest, TheAboutCommandShowsOneWindowInFrontAndLeaves
     EXPECT_TRUE(QTest::qWaitForWindowActive(&about));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(TaboutBesideMainWindowTest, EscInTheMainWindowLeavesItShown)
+{
+    ClickAboutCommand();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(about.isVisible());
 }
 
 TEST_F(TaboutBesideMainWindowTest, DraggingItsTitleStripMovesTheAboutWindowOnly)

@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "program_icon.h"
 #include "program_identity.h"
 #include "qt_dialogs.h"
@@ -5,11 +6,46 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Answers --help, --version and a wrong command line, before any window is opened; nothing for
+// a command line that starts the editor.
+std::optional<int> AnswerCommandLine(const CommandLine& commandLine)
+{
+    switch (commandLine.action) {
+    case CommandLine::Action::Run:
+        return std::nullopt;
+    case CommandLine::Action::ShowHelp:
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Refuse:
+        std::fprintf(stderr, "col-editor: %s\n%s", commandLine.complaint.c_str(), HelpText().c_str());
+        return kUsageExitStatus;
+    }
+    return kUsageExitStatus;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const CommandLine commandLine = ParseCommandLine(arguments);
+    if (const std::optional<int> status = AnswerCommandLine(commandLine))
+        return *status;
+
     QApplication application(argc, argv);
 
     // A desktop matches the windows to the launcher of this name and to its icon; the windows
@@ -28,5 +64,11 @@ int main(int argc, char** argv)
     QObject::connect(&form1, &TForm1::aboutRequested, &about, &Tabout::ShowInFront);
     QObject::connect(&form1, &TForm1::closed, &application, &QApplication::quit);
     form1.show();
+    // Once the window has started as always; a message about the file comes up over it.
+    if (commandLine.file) {
+        QTimer::singleShot(0, &form1, [&form1, file = QFile::decodeName(commandLine.file->c_str())] {
+            form1.OpenStartFile(file);
+        });
+    }
     return application.exec();
 }

@@ -2,8 +2,15 @@
 #include "builtin_schemes.h"
 #include "colour_history.h"
 #include "ratio_reporter.h"
+#include "recovery_file.h"
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -14,6 +21,13 @@ PreviewModel Bronze()
     PreviewModel model;
     ApplyScheme(model, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
     return model;
+}
+
+// A colour the workspace has not had before, recorded as a step.
+void RecordNewColour(PreviewModel& model, ColourHistory& history, TColor& colour)
+{
+    model.SetGroupColour(ColourGroup::WorkspaceBackground, ++colour & 0xFFFFFF);
+    history.Record(model);
 }
 
 // What every command of the window costs once it has ended: a look whether the colours changed.
@@ -33,12 +47,38 @@ void RecordUndoRedo(benchmark::State& state)
     ColourHistory history(model);
     TColor colour = 0;
     for (auto _ : state) {
-        model.SetGroupColour(ColourGroup::WorkspaceBackground, ++colour & 0xFFFFFF);
-        history.Record(model);
+        RecordNewColour(model, history, colour);
         history.Undo(model);
         history.Redo(model);
         benchmark::ClobberMemory();
     }
+    state.SetLabel(BaselineLabel(kBaseline));
+}
+
+// A step as the editor takes it with unsaved colours: recorded, then kept in the recovery file
+// (written through a temporary file, synced, renamed, the folder synced). The window does the
+// writing once the step is painted.
+void StepKeptForRecovery(benchmark::State& state)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path()
+        / ("col-editor-bench-state-" + std::to_string(::getpid()));
+    std::string why;
+    std::optional<RecoveryFile> recovery = RecoveryFile::Open(folder.string(), why);
+    if (!recovery) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    PreviewModel model = Bronze();
+    ColourHistory history(model);
+    TColor colour = 0;
+    for (auto _ : state) {
+        RecordNewColour(model, history, colour);
+        if (!recovery->Keep(model))
+            state.SkipWithError("the recovery file cannot be written");
+    }
+    recovery->Remove();
+    recovery.reset();
+    std::filesystem::remove_all(folder);
     state.SetLabel(BaselineLabel(kBaseline));
 }
 
@@ -55,4 +95,5 @@ void HintOverAText(benchmark::State& state)
 
 BENCHMARK(RecordNothing)->Name("History: no change");
 BENCHMARK(RecordUndoRedo)->Name("History: step, undo, redo");
+BENCHMARK(StepKeptForRecovery)->Name("History: recovery file");
 BENCHMARK(HintOverAText)->Name("HintAt(menu cursor)");

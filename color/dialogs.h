@@ -20,10 +20,16 @@ public:
     // File dialogs with the single filter "*.col", each offering its last chosen file; nothing when cancelled.
     virtual std::optional<QString> OpenFileName(QWidget* parent) = 0;
     virtual std::optional<QString> SaveFileName(QWidget* parent) = 0;
+    // The next file dialogs start in the folder of `path`, the open dialog offering the file itself,
+    // as if it had been chosen there; an absolute path. Nothing changes where the folder is missing.
+    virtual void StartFileDialogsAt(const QString& path) = 0;
     // A message box with an "OK" button.
     virtual void Message(QWidget* parent, const QString& text) = 0;
     // A yes/no question; true for yes.
     virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+    // A question with "Да" (the default, Enter), "Нет" and "Отмена"; Esc and closing the box cancel.
+    enum class Answer { Cancel, Yes, No };
+    virtual Answer YesNoCancel(QWidget* parent, const QString& text) = 0;
     // The error box: captioned with the application's title, an error icon and an "OK" button.
     virtual void Error(QWidget* parent, const QString& text) = 0;
     // Hands an address to the desktop; the result is neither awaited nor looked at.

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -145,6 +146,7 @@ void FileMenu::ApplyBuiltinScheme(std::string_view scheme)
 {
     RunCommand([this, scheme] {
         ApplyScheme(model_, FindBuiltinScheme(scheme).text, kBuiltinFirstDataLine);
+        emit schemeLoaded();
         CloseMenus();
     });
 }
@@ -163,6 +165,14 @@ void FileMenu::OpenFile(const QString& path)
 {
     if (const OpenResult result = OpenSchemeFile(model_, col_, ToFileName(path)); result != OpenResult::Applied)
         dialogs_.Message(&window_, RefusalMessage(result, path));
+    else
+        emit schemeLoaded();
+}
+
+void FileMenu::StartSave()
+{
+    mfile1_->show();
+    ShowNamePrompt();
 }
 
 void FileMenu::ShowNamePrompt()
@@ -174,11 +184,13 @@ void FileMenu::ShowNamePrompt()
 void FileMenu::HideNamePrompt()
 {
     Prompt().hide();
+    emit saveEnded(false);
 }
 
 void FileMenu::SaveScheme()
 {
-    RunCommand([this] {
+    std::optional<bool> written;  // set once the name is taken
+    RunCommand([this, &written] {
         save_.clear();
         const SchemeNameVerdict verdict = JudgeSchemeName(Prompt().name().toStdString());
         if (!verdict.refusal.empty()) {
@@ -188,6 +200,7 @@ void FileMenu::SaveScheme()
         save_ = CaptureScheme(model_, verdict.bytes);
         CloseMenus();
         Prompt().hide();
+        written = false;
 
         const std::optional<QString> chosen = dialogs_.SaveFileName(&window_);
         if (!chosen)
@@ -197,7 +210,10 @@ void FileMenu::SaveScheme()
         if (QFileInfo(shownPath).isFile() && !dialogs_.Confirm(&window_, ReplaceQuestion(shownPath)))
             return;
         WriteSchemeFile(path, save_);
+        written = true;
     });
+    if (written)
+        emit saveEnded(*written);
 }
 
 void FileMenu::Exit()

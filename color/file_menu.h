@@ -35,6 +35,17 @@ public:
     // Opens a chosen file as "Открыть" does once the dialog is confirmed; to be run inside a command.
     void OpenFile(const QString& path);
 
+    // "Сохранить" clicked with the file menu open: the name prompt shows beside it.
+    void StartSave();
+
+signals:
+    // The preview shows colours the user can get back elsewhere: a built-in scheme was applied or
+    // a file opened.
+    void schemeLoaded();
+    // A save has ended once its name was taken, with the file written or not; closing the name
+    // prompt with its "X" ends one too.
+    void saveEnded(bool written);
+
 private:
     struct HandlerRow {
         std::string_view name;

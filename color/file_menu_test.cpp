@@ -386,10 +386,11 @@ TEST_F(FileMenuTest, SavingAnOpenedSaveAgainGivesTheSameBytes)
     EXPECT_THAT(dialogs.errors, IsEmpty());
 }
 
+// Nothing would be lost: a built-in scheme can be applied again.
 TEST_F(FileMenuTest, ExitClosesTheWindowWithoutAQuestion)
 {
     QSignalSpy closed(&form, &TForm1::closed);
-    EditWorkspaceColour();
+    ApplyFromMenu("classic");
     Click("FlatButton25");
     Click("FlatButton33");
     EXPECT_EQ(closed.count(), 1);

@@ -18,10 +18,15 @@ constexpr std::array kKeyBindings{
     KeyBinding{Qt::CTRL | Qt::Key_Y, Window, "Redo"},
     KeyBinding{Qt::CTRL | Qt::Key_O, Window, "FlatButton32Click"},   // "Открыть"
     KeyBinding{Qt::CTRL | Qt::Key_S, Window, "FlatButton34Click"},   // "Сохранить"
+    KeyBinding{Qt::CTRL | Qt::Key_Q, Window, "FlatButton23Click"},   // "X": the desktop's usual quit key
     KeyBinding{QKeyCombination(Qt::Key_Escape), Window, "CloseMenusAndChooser"},
     KeyBinding{QKeyCombination(Qt::Key_Return), NamePrompt, "FlatButton38Click"},  // "OK"
     KeyBinding{QKeyCombination(Qt::Key_Enter), NamePrompt, "FlatButton38Click"},
     KeyBinding{QKeyCombination(Qt::Key_Escape), NamePrompt, "FlatButton39Click"},  // "X"
+    // As in every text field: the typed name, not the scheme behind the prompt.
+    KeyBinding{Qt::CTRL | Qt::Key_Z, NamePrompt, "UndoTyping"},
+    KeyBinding{Qt::CTRL | Qt::SHIFT | Qt::Key_Z, NamePrompt, "RedoTyping"},
+    KeyBinding{Qt::CTRL | Qt::Key_Y, NamePrompt, "RedoTyping"},
 };
 
 } // namespace

@@ -9,6 +9,7 @@ class QKeyEvent;
 class QWidget;
 
 // Where a key works: anywhere in the main window, or while the name prompt's edit has the keyboard.
+// A key of the prompt comes before the window's key of the same combination.
 enum class KeyScope { Window, NamePrompt };
 
 // A key and the command it runs. A command named after a click handler ("FlatButton32Click")

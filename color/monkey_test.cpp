@@ -32,6 +32,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Thousands of random clicks, pointer moves, drags, typed names and keys on the main window, with the
@@ -297,6 +298,8 @@ private:
         dialogs_.openAnswers = {plan.open ? std::optional(Path(kOpenTargets[*plan.open].file)) : std::nullopt};
         dialogs_.saveAnswers = {plan.save ? std::optional(Path(kSaveTargets[*plan.save].answer)) : std::nullopt};
         dialogs_.confirmAnswers = {plan.replace};
+        // Closing with unsaved colours lets them go, so that the window closes as it did before it asked.
+        dialogs_.yesNoCancelAnswers = {Dialogs::Answer::No};
         dialogs_.colourDialogOpenedOn.clear();
         dialogs_.errors.clear();
         dialogs_.messages.clear();
@@ -339,7 +342,11 @@ private:
     {
         const bool keyboard = step.gesture == Gesture::TypeName || step.gesture == Gesture::Key;
         const QWidget* pressed = keyboard ? nullptr : form_.childAt(step.from);
-        const std::string receiver = pressed ? pressed->objectName().toStdString() : std::string();
+        // A key that clicks an element (Ctrl+Q clicks "X") counts as a click on it.
+        const std::string_view keyCommand = step.gesture == Gesture::Key ? KeyBindings()[step.key].command : "";
+        const std::string receiver = pressed ? pressed->objectName().toStdString()
+            : IsClickCommand(keyCommand)     ? ElementOf(keyCommand).toStdString()
+                                             : std::string();
         const std::optional<QByteArray> saveTargetBefore =
             step.plan.save ? FileBytes(Path(kSaveTargets[*step.plan.save].file)) : std::nullopt;
         const int closedBefore = static_cast<int>(closed_.count());

@@ -84,15 +84,27 @@ bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
     if (const KeyBinding* own = FindKeyBinding(key, KeyScope::NamePrompt); own && isVisible()) {
         event->accept();
         if (!override)
-            ClickElementOf(*this, own->command);
+            RunKeyCommand(own->command);
         return true;
     }
     if (override && FindKeyBinding(key, KeyScope::Window)) {
-        // The edit would keep undo and redo for its own text; here they belong to the scheme.
+        // Whatever the edit would claim for itself, the window's other keys stay the window's.
         event->ignore();
         return true;
     }
     return false;
+}
+
+void NamePrompt::RunKeyCommand(std::string_view command)
+{
+    if (IsClickCommand(command)) {
+        ClickElementOf(*this, command);
+    } else if (command == "UndoTyping") {
+        edit_->undo();
+    } else {
+        Q_ASSERT(command == "RedoTyping");
+        edit_->redo();
+    }
 }
 
 // Qt leaves the keyboard with a hidden edit when nothing else takes it: typing would go on

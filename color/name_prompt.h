@@ -2,11 +2,14 @@
 
 #include "flat_panel.h"
 
+#include <string_view>
+
 class FlatEdit;
 
 // The prompt `mfile3` that "Сохранить" opens: "Введите имя палитры:", the name edit `FlatEdit1`,
 // "OK" (`FlatButton38`) and "X" (`FlatButton39`). It keeps the typed name between saves.
-// While the edit has the keyboard, Enter is "OK" and Esc is "X"; the window's other keys stay the window's.
+// While the edit has the keyboard, Enter is "OK" and Esc is "X", Ctrl+Z undoes the typing and Ctrl+Shift+Z
+// or Ctrl+Y redoes it; the window's other keys stay the window's.
 class NamePrompt : public FlatPanel {
     Q_OBJECT
 
@@ -20,5 +23,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void RunKeyCommand(std::string_view command);
+
     FlatEdit* edit_;
 };

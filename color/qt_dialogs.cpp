@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <array>
@@ -95,6 +96,17 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent)
     return AskFileName(parent, QFileDialog::AcceptSave, saveChoice_);
 }
 
+// The save dialog offers no name: one saved before may lie in another folder, and offering it
+// would take the dialog there.
+void QtDialogs::StartFileDialogsAt(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.absoluteDir().exists())
+        return;
+    openChoice_ = {file.absolutePath(), file.absoluteFilePath()};
+    saveChoice_ = {file.absolutePath(), QString()};
+}
+
 void QtDialogs::Message(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, kProgramTitle, text, QMessageBox::Ok, parent);
@@ -105,6 +117,18 @@ bool QtDialogs::Confirm(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
+}
+
+Dialogs::Answer QtDialogs::YesNoCancel(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
 }
 
 void QtDialogs::Error(QWidget* parent, const QString& text)

@@ -23,8 +23,10 @@ public:
     std::optional<TColor> PickColour(QWidget* parent, TColor current) override;
     std::optional<QString> OpenFileName(QWidget* parent) override;
     std::optional<QString> SaveFileName(QWidget* parent) override;
+    void StartFileDialogsAt(const QString& path) override;
     void Message(QWidget* parent, const QString& text) override;
     bool Confirm(QWidget* parent, const QString& text) override;
+    Answer YesNoCancel(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     void OpenUrl(const QUrl& url) override;
 

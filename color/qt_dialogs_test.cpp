@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -159,6 +160,36 @@ TEST_F(QtDialogsTest, FileDialogsStartOnTheCurrentFolderAndOpenWhereTheLastOneWa
     }
 }
 
+// A file opened without the open dialog, as one named on the command line.
+TEST_F(QtDialogsTest, FileDialogsStartWhereAFileOpenedElsewhereLies)
+{
+    QTemporaryDir folder;
+    const QString opened = folder.filePath(QStringLiteral("opened.col"));
+    QFile(opened).open(QIODevice::WriteOnly);
+
+    dialogs.StartFileDialogsAt(QDir(folder.path()).filePath(QStringLiteral("missing/other.col")));
+    dialogs.StartFileDialogsAt(opened);
+    WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath(), QDir(folder.path()).absolutePath());
+        EXPECT_EQ(dialog.selectedFiles(), QStringList{opened});
+        dialog.reject();
+    });
+    dialogs.OpenFileName(nullptr);
+    WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath(), QDir(folder.path()).absolutePath());
+        EXPECT_NE(dialog.selectedFiles(), QStringList{opened});
+        dialog.reject();
+    });
+    dialogs.SaveFileName(nullptr);
+
+    dialogs.StartFileDialogsAt(QDir(folder.path()).filePath(QStringLiteral("missing/other.col")));
+    WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath(), QDir(folder.path()).absolutePath()) << "a missing folder changes nothing";
+        dialog.reject();
+    });
+    dialogs.OpenFileName(nullptr);
+}
+
 TEST_F(QtDialogsTest, ErrorBoxCarriesTheTitleAnIconAndOk)
 {
     WhenOpen<QMessageBox>([](QMessageBox& box) {
@@ -176,6 +207,32 @@ TEST_F(QtDialogsTest, ConfirmIsTrueForYesOnly)
     for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
         WhenOpen<QMessageBox>([answer](QMessageBox& box) { box.button(answer)->click(); });
         EXPECT_EQ(dialogs.Confirm(nullptr, QStringLiteral("?")), answer == QMessageBox::Yes);
+    }
+}
+
+// Enter is "Да", Esc and closing the box are "Отмена".
+TEST_F(QtDialogsTest, YesNoCancelAnswersByButtonEnterEscAndClosing)
+{
+    using Answer = Dialogs::Answer;
+    struct Case {
+        std::function<void(QMessageBox&)> act;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, Answer::Yes},
+        {[](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, Answer::No},
+        {[](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, Answer::Cancel},
+        {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, Answer::Cancel},
+        {[](QMessageBox& box) { box.close(); }, Answer::Cancel},
+    };
+    for (const Case& row : cases) {
+        WhenOpen<QMessageBox>([&row](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), kProgramTitle);
+            EXPECT_EQ(box.text(), QStringLiteral("Сохранить?"));
+            EXPECT_EQ(box.buttons().size(), 3);
+            row.act(box);
+        });
+        EXPECT_EQ(dialogs.YesNoCancel(nullptr, QStringLiteral("Сохранить?")), row.answer);
     }
 }
 

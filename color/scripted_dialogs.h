@@ -15,10 +15,12 @@ public:
     std::deque<std::optional<QString>> openAnswers;  // nothing: the dialog is cancelled
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<bool> confirmAnswers;
+    std::deque<Answer> yesNoCancelAnswers;  // nothing scripted: the box is cancelled
     std::vector<QString> questions;
     std::vector<QString> messages;
     std::vector<QString> errors;
     std::vector<QUrl> openedUrls;
+    std::vector<QString> fileDialogsStartedAt;
 
     std::optional<TColor> PickColour(QWidget*, TColor current) override
     {
@@ -33,11 +35,17 @@ public:
     }
     std::optional<QString> OpenFileName(QWidget*) override { return Next(openAnswers, "open"); }
     std::optional<QString> SaveFileName(QWidget*) override { return Next(saveAnswers, "save"); }
+    void StartFileDialogsAt(const QString& path) override { fileDialogsStartedAt.push_back(path); }
     void Message(QWidget*, const QString& text) override { messages.push_back(text); }
     bool Confirm(QWidget*, const QString& text) override
     {
         questions.push_back(text);
         return Next(confirmAnswers, text);
+    }
+    Answer YesNoCancel(QWidget*, const QString& text) override
+    {
+        questions.push_back(text);
+        return Next(yesNoCancelAnswers, text);
     }
     void Error(QWidget*, const QString& text) override { errors.push_back(text); }
     void OpenUrl(const QUrl& url) override { openedUrls.push_back(url); }

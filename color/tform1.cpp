@@ -12,10 +12,12 @@
 #include "flat_hint.h"
 #include "from_tcolor.h"
 #include "key_bindings.h"
+#include "open_scheme.h"
 #include "palette_colour.h"
 #include "picture_box.h"
 #include "preview_view.h"
 #include "program_identity.h"
+#include "recovery_keeper.h"
 #include "shell_button_colours.h"
 #include "shell_colours.h"
 #include "shell_frame.h"
@@ -24,13 +26,18 @@
 #include "window_font.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -55,6 +62,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     , hint_(new FlatHint(this))
     , preview_(new PreviewView(model_, *hint_, this))
     , timer1_(new QTimer(this))
+    , recovery_(new RecoveryKeeper(model_, this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kProgramTitle);
@@ -78,6 +86,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     BuildTitleStrip();
     fileMenu_ = new FileMenu(*this, model_, dialogs_, [this](const std::function<void()>& command) { RunCommand(command); });
     connect(this, &TForm1::formClicked, fileMenu_, &FileMenu::CloseMenus);
+    connect(fileMenu_, &FileMenu::schemeLoaded, this, &TForm1::MarkSaved);
+    connect(fileMenu_, &FileMenu::saveEnded, this, &TForm1::SaveEnded);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { CommitSession(); });
     BuildKeys();
     setAcceptDrops(true);
 
@@ -174,8 +185,44 @@ void TForm1::RunKeyCommand(std::string_view command)
 void TForm1::RunCommand(const std::function<void()>& command)
 {
     ::RunCommand(dialogs_, this, command);
-    if (history_)
-        history_->Record(model_);
+    if (history_ && history_->Record(model_))
+        StepTaken();
+}
+
+// A step after a logout began means the logout was called off: closing asks again.
+void TForm1::StepTaken()
+{
+    sessionEnding_ = false;
+    recovery_->Update(history_->IsUnsaved());
+}
+
+void TForm1::MarkSaved()
+{
+    if (!history_)
+        return;
+    history_->MarkSaved(model_);
+    StepTaken();
+}
+
+void TForm1::SaveEnded(bool written)
+{
+    if (written)
+        MarkSaved();
+    if (std::exchange(closeAfterSave_, false) && written)
+        close();
+}
+
+void TForm1::CommitSession()
+{
+    sessionEnding_ = true;
+    recovery_->Settle(history_ && history_->IsUnsaved());
+}
+
+void TForm1::OpenStartFile(const QString& name)
+{
+    const QString path = QFileInfo(name).absoluteFilePath();
+    dialogs_.StartFileDialogsAt(path);
+    RunCommand([this, &path] { fileMenu_->OpenFile(path); });
 }
 
 void TForm1::showEvent(QShowEvent*)
@@ -185,9 +232,56 @@ void TForm1::showEvent(QShowEvent*)
     FormShow();
 }
 
-void TForm1::closeEvent(QCloseEvent*)
+void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!MayClose()) {
+        event->ignore();
+        return;
+    }
+    // Colours that a logout leaves unsaved stay in the recovery file for the next start.
+    recovery_->Settle(sessionEnding_ && history_ && history_->IsUnsaved());
     emit closed();
+}
+
+// Where colours would be lost, the user chooses: save them first, let them go, or stay.
+bool TForm1::MayClose()
+{
+    if (sessionEnding_ || !history_ || !history_->IsUnsaved())
+        return true;
+    switch (dialogs_.YesNoCancel(this, QStringLiteral("Цвета схемы изменены и не сохранены. Сохранить их?"))) {
+    case Dialogs::Answer::Yes:
+        closeAfterSave_ = true;
+        fileMenu_->StartSave();
+        return false;
+    case Dialogs::Answer::No:
+        return true;
+    case Dialogs::Answer::Cancel:
+        return false;
+    }
+    return false;
+}
+
+// What an editor that did not end well left in the state folder, offered once the window shows bronze.
+void TForm1::OfferRecovery()
+{
+    const std::optional<RecoveryFile::Left> left = recovery_->Start();
+    if (!left)
+        return;
+    const QDateTime written = QDateTime::fromSecsSinceEpoch(left->written);
+    const QLocale locale = QLocale::system();
+    const QString when = DateText(written.date(), locale) + u' ' + TimeText(written.time(), locale);
+    if (!dialogs_.Confirm(this, QStringLiteral("Восстановить несохранённые цвета от %1?").arg(when))) {
+        recovery_->Settle(false);
+        return;
+    }
+    RunCommand([this, &left] { ApplyScheme(model_, left->text, FirstDataLine(left->text)); });
+}
+
+// A pointer that leaves the window never crosses its bare part; leaving counts as a move over it,
+// or the highlighted banner would stay.
+void TForm1::leaveEvent(QEvent*)
+{
+    FormMouseMove();
 }
 
 void TForm1::FormShow()
@@ -199,6 +293,7 @@ void TForm1::FormShow()
         ApplyScheme(model_, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
         history_.emplace(model_);
     });
+    QMetaObject::invokeMethod(this, &TForm1::OfferRecovery, Qt::QueuedConnection);
 }
 
 void TForm1::Timer1Timer()
@@ -279,14 +374,14 @@ void TForm1::ShowVisibleChooser()
 
 void TForm1::Undo()
 {
-    if (history_)
-        history_->Undo(model_);
+    if (history_ && history_->Undo(model_))
+        StepTaken();
 }
 
 void TForm1::Redo()
 {
-    if (history_)
-        history_->Redo(model_);
+    if (history_ && history_->Redo(model_))
+        StepTaken();
 }
 
 // What "X" of the visible chooser does, and the file menu closes with its submenu.

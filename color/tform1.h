@@ -18,11 +18,14 @@ class FlatHint;
 class PictureBox;
 class PreviewView;
 class QTimer;
+class RecoveryKeeper;
 
 // The main window: a borderless frame with its own title strip, the phone mock-ups and the
 // swatches, the aspect choosers, the clock and the banner. It holds the scheme being edited and
 // its undo history: every command that leaves the colours changed is one step. Its keys are
 // those of the key table; a single file dropped on it opens as "Открыть" opens a chosen one.
+// Unsaved colours are kept in a recovery file after every step, offered back at the next start
+// when the editor did not end well, and asked about before the window closes.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -35,6 +38,15 @@ public:
     // the colours that the command leaves behind becomes one step of the history.
     void RunCommand(const std::function<void()>& command);
 
+    // Opens a file named when the program was started, once the window has started as always:
+    // as "Открыть" opens a chosen file, one step of the history, the menus left as they are.
+    // A relative name is taken from the current folder; the file dialogs start next in the file's.
+    void OpenStartFile(const QString& name);
+
+    // The desktop logs out (the session manager asks for the data to be committed): unsaved
+    // colours go to the recovery file, and the close that follows asks nothing.
+    void CommitSession();
+
 signals:
     // A click on the bare window, where no element lies.
     void formClicked();
@@ -46,6 +58,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -74,6 +87,11 @@ private:
     void Undo();
     void Redo();
     void CloseMenusAndChooser();
+    void StepTaken();
+    void MarkSaved();
+    void SaveEnded(bool written);
+    bool MayClose();
+    void OfferRecovery();
 
     Dialogs& dialogs_;
     PreviewModel model_;
@@ -86,5 +104,8 @@ private:
     PictureBox* pic2_ = nullptr;
     FileMenu* fileMenu_ = nullptr;
     QTimer* timer1_;
+    RecoveryKeeper* recovery_;
     bool shown_ = false;
+    bool closeAfterSave_ = false;  // "Да" to the question on closing: the window closes once saved
+    bool sessionEnding_ = false;
 };

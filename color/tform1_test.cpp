@@ -324,6 +324,24 @@ TEST_F(TForm1Test, BannerHighlightsUnderThePointerAndOpensTheWebSite)
     EXPECT_FALSE(pic2->isVisible());
 }
 
+// A pointer that leaves the window from the banner never crosses the bare window: the leave counts as that.
+TEST_F(TForm1Test, BannerGoesBackWhenThePointerLeavesTheWindow)
+{
+    auto* pic1 = form.findChild<QWidget*>(QStringLiteral("pic1"));
+    auto* pic2 = form.findChild<QWidget*>(QStringLiteral("pic2"));
+    QTest::mouseMove(pic1, QPoint(60, 40));
+    ASSERT_TRUE(pic2->isVisible());
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.windowHandle(), &leave);
+    EXPECT_TRUE(pic1->isVisible());
+    EXPECT_FALSE(pic2->isVisible());
+
+    QTest::mouseMove(preview, PointOn("Label15"));
+    EXPECT_TRUE(pic1->isVisible());
+    EXPECT_FALSE(pic2->isVisible());
+}
+
 TEST_F(TForm1Test, ClicksOnTheBareWindowOnlyAreFormClicks)
 {
     QSignalSpy formClicks(&form, &TForm1::formClicked);

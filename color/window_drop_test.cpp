@@ -3,6 +3,7 @@
 #include "dropped_file.h"
 #include "main_window_fixture.h"
 #include "open_scheme.h"
+#include "opened_files.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -72,20 +73,13 @@ protected:
     DropTarget target{form};
 };
 
-struct DroppedFileCase {
-    const char* name;
-    QByteArray bytes;
-
-    friend void PrintTo(const DroppedFileCase& file, std::ostream* out) { *out << file.name; }
-};
-
-class DropOpensLikeOpenTest : public WindowDropTest, public testing::WithParamInterface<DroppedFileCase> {};
+class DropOpensLikeOpenTest : public WindowDropTest, public testing::WithParamInterface<NamedFile> {};
 
 // The same file chosen in "Открыть" in one window and dropped on another leaves both alike.
 TEST_P(DropOpensLikeOpenTest, WithTheSameColoursLoadedTextMessagesAndErrors)
 {
     const QString path = PathIn(GetParam().name);
-    WriteFile(path, GetParam().bytes);
+    WriteFile(path, *GetParam().bytes);
     ScriptedDialogs droppedDialogs;
     TForm1 dropped{droppedDialogs};
     dropped.show();
@@ -101,27 +95,12 @@ TEST_P(DropOpensLikeOpenTest, WithTheSameColoursLoadedTextMessagesAndErrors)
     EXPECT_EQ(droppedDialogs.errors, dialogs.errors);
 }
 
-QByteArray TinFile()
-{
-    QByteArray bytes;
-    for (const std::string& line : FindBuiltinScheme("tin").text)
-        bytes += QByteArray::fromStdString(line) + "\r\n";
-    return bytes;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, DropOpensLikeOpenTest,
-    testing::Values(DroppedFileCase{"tin.col", TinFile()},
-                    DroppedFileCase{"notes.txt", "255 255 255 100\r\nnot a scheme\r\n"},
-                    DroppedFileCase{"short.col", "ColourScheme\r\nshort\r\nData\r\n000 000 000 100\r\n"},
-                    DroppedFileCase{"letters.col", TinFile().replace("096 096 096 100", "abc 096 096 100")},
-                    DroppedFileCase{"huge.col", TinFile().leftJustified(kSchemeFileLimit + 1, ' ')}),
-    [](const auto& info) { return QString::fromLatin1(info.param.name).replace(u'.', u'_').toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Files, DropOpensLikeOpenTest, testing::ValuesIn(FilesOpenAnswersEachWay()), NamedFileTestName);
 
 TEST_F(WindowDropTest, ADroppedSchemeIsOneUndoStepAndLeavesTheMenusAsTheyAre)
 {
     ApplyFromMenu("lead");
-    WriteFile(PathIn("tin.col"), TinFile());
+    WriteFile(PathIn("tin.col"), BuiltinSchemeFile("tin"));
     Click("FlatButton25");
     target.DragAndDrop(*LocalFile(PathIn("tin.col")));
     EXPECT_EQ(Colours(model()), ColoursOf("tin"));
@@ -145,8 +124,8 @@ class RefusedDropTest : public WindowDropTest, public testing::WithParamInterfac
 
 TEST_P(RefusedDropTest, IsRefusedWhileDraggedAndDroppedOnlyShowsWhy)
 {
-    WriteFile(PathIn("tin.col"), TinFile());
-    WriteFile(PathIn("lead.col"), TinFile());
+    WriteFile(PathIn("tin.col"), BuiltinSchemeFile("tin"));
+    WriteFile(PathIn("lead.col"), BuiltinSchemeFile("tin"));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("schemes.col")));
     ASSERT_EQ(::mkfifo(PathIn("pipe.col").toLocal8Bit().constData(), 0600), 0);
     ApplyFromMenu("copper");

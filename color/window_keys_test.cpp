@@ -171,26 +171,39 @@ TEST_F(WindowKeysTest, CtrlSShowsTheNamePromptWhereEnterIsOkAndEscIsX)
     EXPECT_THAT(dialogs.messages, IsEmpty());
 }
 
-TEST_F(WindowKeysTest, TheNameEditLeavesUndoRedoOpenAndSaveToTheWindow)
+// Undo and redo in the name edit are those of any text field: the scheme behind the prompt stays
+// what the person is about to save. Open and save stay the window's.
+TEST_F(WindowKeysTest, TheNameEditUndoesItsTypingAndLeavesOpenAndSaveToTheWindow)
 {
     ApplyFromMenu("copper");
     Press(Qt::Key_S, Qt::ControlModifier);
     Type(QStringLiteral("abc"));
     ASSERT_TRUE(Find("FlatEdit1")->hasFocus());
+    const auto name = [this] { return Find<FlatEdit>("FlatEdit1")->text(); };
 
     Undo();
-    EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
-    EXPECT_EQ(Find<FlatEdit>("FlatEdit1")->text(), QStringLiteral("abc"));
-    RedoWithY();
+    EXPECT_EQ(name(), QString());
     EXPECT_EQ(Colours(model()), ColoursOf("copper"));
-    Undo();
     RedoWithShift();
+    EXPECT_EQ(name(), QStringLiteral("abc"));
+    Undo();
+    RedoWithY();
+    EXPECT_EQ(name(), QStringLiteral("abc"));
     EXPECT_EQ(Colours(model()), ColoursOf("copper"));
 
     dialogs.openAnswers.push_back(std::nullopt);
     Press(Qt::Key_O, Qt::ControlModifier);
     EXPECT_THAT(dialogs.openAnswers, IsEmpty());
     EXPECT_TRUE(Shown("mfile3"));
+
+    dialogs.saveAnswers.push_back(PathIn("abc"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(SavedBytes("abc.col"), JoinLines(CaptureScheme(model(), "abc")));
+    EXPECT_EQ(Colours(model()), ColoursOf("copper"));
+
+    Undo();
+    EXPECT_EQ(Colours(model()), ColoursOf("bronze")) << "with the prompt gone Ctrl+Z is the window's again";
+    EXPECT_EQ(name(), QStringLiteral("abc"));
 }
 
 TEST_F(WindowKeysTest, EscClosesTheMenusAndTheChooserAndNothingElse)

@@ -116,4 +116,64 @@ TEST_F(EditorEndToEnd, OpeningASavedFileBringsItsColoursBack)
     EXPECT_TRUE(user_->Shows(edited_));
 }
 
+// A point of the banner (248, 272) on its plain face, and the face's colours at rest and under the pointer.
+constexpr QPoint kBannerFace{256, 300};
+const QColor kBannerAtRest{10, 36, 106};
+const QColor kBannerHighlighted{40, 82, 170};
+
+// The about window's web button (216, 40, 177 x 25) and its text colours under the pointer and after.
+constexpr QRect kWebButton{216, 40, 177, 25};
+const QColor kNearWhite{248, 248, 248};
+const QColor kNearBlack{4, 3, 5};
+// A point of the about window's title strip between its picture's words and "X".
+constexpr QPoint kAboutTitleStrip{330, 12};
+
+bool AnyPixelOf(const QImage& screen, const QRect& area, const QColor& colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (screen.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+// A pointer that leaves a window straight from a highlight never crosses the bare window, and the
+// highlight goes all the same; Esc then hides the about window, given the keyboard by a click.
+TEST_F(EditorEndToEnd, HighlightsGoWhenThePointerLeavesTheWindowAndEscHidesTheAboutWindow)
+{
+    user_->PointAt(kBannerFace);
+    ASSERT_TRUE(user_->ShowsAt(kBannerFace, kBannerHighlighted));
+    user_->StepAside();
+    EXPECT_TRUE(user_->ShowsAt(kBannerFace, kBannerAtRest));
+
+    XDisplay& display = session_->Display();
+    const QRect about = user_->ShowAboutWindow();
+    const QRect web = kWebButton.translated(about.topLeft());
+    display.MovePointer(web.center());
+    WaitUntil("the web address in near-white", [&] { return AnyPixelOf(display.Grab(), web, kNearWhite); });
+    user_->StepAside();
+    WaitUntil("the web address in near-black", [&] {
+        const QImage screen = display.Grab();
+        return AnyPixelOf(screen, web, kNearBlack) && !AnyPixelOf(screen, web, kNearWhite);
+    });
+
+    display.Click(about.topLeft() + kAboutTitleStrip);
+    display.PressKeys(QStringLiteral("Escape"));
+    EXPECT_TRUE(user_->AboutWindowGone());
+}
+
+// The window dragged down until its lower part hangs below the screen: the hint of the menu cursor
+// near the bottom edge comes up above the pointer, wholly on the screen.
+TEST_F(EditorEndToEnd, AHintNearTheBottomOfTheScreenComesUpAboveThePointer)
+{
+    const QRect screen = session_->Display().Grab().rect();
+    user_->DragWindow(QPoint(0, 450));
+    const QPoint cursor{143, 197};  // the menu cursor "Новое MMS"
+
+    const QRect hint = user_->HintAt(cursor);
+    ASSERT_GT(user_->OnScreen(cursor).y() + 40, screen.bottom()) << "no room for a hint below the pointer";
+    EXPECT_TRUE(screen.contains(hint)) << hint.x() << ", " << hint.y() << ", " << hint.width() << " x " << hint.height();
+    EXPECT_LT(hint.bottom(), user_->OnScreen(cursor).y());
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "editor_process.h"
 
 #include "child_process.h"
+#include "wait_until.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,41 +11,57 @@
 
 namespace {
 
-QString MadeFolder(const QString& folder, const QString& name)
+QString MadeFolder(const QString& folder, const QString& name, const Account& account)
 {
     const QString path = QDir(folder).filePath(name);
     if (!QDir().mkpath(path))
         throw std::runtime_error("cannot make " + path.toStdString());
+    account.Own(path);
     return path;
 }
 
-// Only what an X program needs, in one fixed locale with UTF-8 file names.
-QProcessEnvironment CleanEnvironment(const QString& display, const QString& folder)
+QProcessEnvironment OnXDisplay(const QString& display)
 {
-    const QString runtime = MadeFolder(folder, QStringLiteral("runtime"));
+    QProcessEnvironment platform;
+    platform.insert(QStringLiteral("DISPLAY"), display);
+    platform.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return platform;
+}
+
+// Only what a program of the window system needs, in one fixed locale with UTF-8 file names.
+QProcessEnvironment CleanEnvironment(const QProcessEnvironment& platform, const QString& folder, const Account& account)
+{
+    const QString runtime = MadeFolder(folder, QStringLiteral("runtime"), account);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("HOME"), MadeFolder(folder, QStringLiteral("home")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), MadeFolder(folder, QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), MadeFolder(folder, QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), MadeFolder(folder, QStringLiteral("cache")));
+    environment.insert(QStringLiteral("HOME"), MadeFolder(folder, QStringLiteral("home"), account));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), MadeFolder(folder, QStringLiteral("config"), account));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), MadeFolder(folder, QStringLiteral("data"), account));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), MadeFolder(folder, QStringLiteral("cache"), account));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), MadeFolder(folder, QStringLiteral("state"), account));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(platform);
     return environment;
 }
 
 } // namespace
 
-EditorProcess::EditorProcess(const QString& display, const QString& folder)
+EditorProcess::EditorProcess(const QString& display, const QString& folder, const QStringList& arguments)
+    : EditorProcess(OnXDisplay(display), folder, Account::Current(), arguments)
+{
+}
+
+EditorProcess::EditorProcess(const QProcessEnvironment& platform, const QString& folder, const Account& account,
+                             const QStringList& arguments)
 {
     DieWithParent(process_);
-    process_.setProcessEnvironment(CleanEnvironment(display, folder));
+    process_.setProcessEnvironment(CleanEnvironment(platform, folder, account));
     process_.setWorkingDirectory(folder);
-    process_.start(QStringLiteral(COL_EDITOR_PROGRAM), {});
+    const Command editor = account.Run(QStringLiteral(COL_EDITOR_PROGRAM), arguments);
+    process_.start(editor.program, editor.arguments);
     if (!process_.waitForStarted())
         throw std::runtime_error("cannot start " COL_EDITOR_PROGRAM);
 }
@@ -54,10 +71,33 @@ EditorProcess::~EditorProcess()
     Stop(process_);
 }
 
+bool EditorProcess::Ended()
+{
+    return process_.state() == QProcess::NotRunning || process_.waitForFinished(static_cast<int>(kPatience.count()));
+}
+
+bool EditorProcess::Runs()
+{
+    return process_.state() != QProcess::NotRunning && !process_.waitForFinished(0);
+}
+
+void EditorProcess::Kill()
+{
+    process_.kill();
+    process_.waitForFinished();
+}
+
 QString EditorProcess::Report()
 {
     const QString state = process_.state() == QProcess::NotRunning
         ? QStringLiteral("col-editor has ended, exit code %1").arg(process_.exitCode())
         : QStringLiteral("col-editor is running");
     return state + QStringLiteral("; its error output:\n") + QString::fromLocal8Bit(process_.readAllStandardError());
+}
+
+std::optional<int> EditorProcess::WaitForEnd()
+{
+    if (!process_.waitForFinished(static_cast<int>(kPatience.count())) || process_.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return process_.exitCode();
 }

@@ -1,19 +1,39 @@
 #pragma once
 
+#include "account.h"
+
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // col-editor running on an X display, as long as this object lives. It starts in `folder`, which
-// also holds its home and settings folders, so nothing of the user's own desktop settings reaches it.
+// also holds its home, settings and state folders, so nothing of the user's own desktop settings
+// reaches it and its recovery files stay there, with `arguments` on its command line.
 class EditorProcess {
 public:
-    EditorProcess(const QString& display, const QString& folder);
+    EditorProcess(const QString& display, const QString& folder, const QStringList& arguments = {});
+    // As above, on the window system that `platform` names (QT_QPA_PLATFORM and the variables
+    // that platform reads, which take the place of the defaults), run as `account`.
+    EditorProcess(const QProcessEnvironment& platform, const QString& folder, const Account& account,
+                  const QStringList& arguments = {});
     ~EditorProcess();
     EditorProcess(const EditorProcess&) = delete;
     EditorProcess& operator=(const EditorProcess&) = delete;
 
     // Whether it still runs, and what it wrote to its error output: for the report of a failed test.
     QString Report();
+    // Its exit code once it has ended by itself; nothing when it still runs after the user's patience.
+    std::optional<int> WaitForEnd();
+
+    // Whether it ended, given the user's patience.
+    bool Ended();
+    // Whether it runs now.
+    bool Runs();
+    // Ended at once, as by a crash: SIGKILL.
+    void Kill();
 
 private:
     QProcess process_;

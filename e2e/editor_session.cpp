@@ -1,16 +1,25 @@
 #include "editor_session.h"
 
+#include <QDir>
+
 #include <stdexcept>
 #include <string>
 
-EditorSession::EditorSession(const QString& folder)
-    : display_(server_.Display())
-    , windowManager_(display_)
-    , editor_(server_.Display(), folder)
+EditorSession::EditorSession(const QString& folder, const QStringList& arguments, EditorUser::AtStart atStart,
+                             const QString& windowManager)
+    : folder_(folder)
+    , display_(server_.Display())
+    , windowManager_(display_, windowManager)
+    , editor_(server_.Display(), folder, arguments)
 {
     try {
-        user_.emplace(display_);
+        user_.emplace(display_, atStart);
     } catch (const std::exception& failure) {
         throw std::runtime_error(std::string(failure.what()) + "\n" + editor_.Report().toStdString());
     }
+}
+
+QString EditorSession::StateFolder() const
+{
+    return QDir(folder_).filePath(QStringLiteral("state/col-editor"));
 }

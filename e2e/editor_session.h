@@ -7,15 +7,20 @@
 #include "x_server.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // The editor started afresh in `folder` on an X server of its own, under the window manager the
-// environment names if any, and the user who drives it.
+// environment names if any, with `arguments` on its command line, and the user who drives it.
 class EditorSession {
 public:
-    // Throws std::runtime_error with the editor's error output when its main window does not show.
-    explicit EditorSession(const QString& folder);
+    // Throws std::runtime_error with the editor's error output when its main window does not show,
+    // or what the user meets at start differs from `atStart`. Under the window manager
+    // `windowManager`, or none when it is empty.
+    explicit EditorSession(const QString& folder, const QStringList& arguments = {},
+                           EditorUser::AtStart atStart = EditorUser::AtStart::MainWindowAlone,
+                           const QString& windowManager = WindowManager::NamedInEnvironment());
 
     EditorUser& User() { return *user_; }
     // The screen itself, for what a user does not see: a window's class and icon.
@@ -23,7 +28,17 @@ public:
     // Whether the editor still runs, and what it wrote to its error output.
     QString Report() { return editor_.Report(); }
 
+    // Whether the editor ended, given the user's patience.
+    bool EditorEnded() { return editor_.Ended(); }
+    // Whether the editor runs now.
+    bool EditorRuns() { return editor_.Runs(); }
+    // The editor ended at once, as by a crash: SIGKILL.
+    void KillEditor() { editor_.Kill(); }
+    // Where the editor keeps its recovery files.
+    QString StateFolder() const;
+
 private:
+    QString folder_;
     XServer server_;
     XDisplay display_;
     WindowManager windowManager_;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,15 +19,27 @@ class EditorTest : public testing::Test {
 protected:
     // The folder gets a short name, since paths into it are typed key by key.
     explicit EditorTest(const QString& folderPrefix)
+        : EditorTest(folderPrefix, WindowManager::NamedInEnvironment())
+    {
+    }
+    // Under the window manager `windowManager`, whatever the environment names.
+    EditorTest(const QString& folderPrefix, const QString& windowManager)
         : folder_(QDir::temp().filePath(folderPrefix + QStringLiteral("-XXXXXX")))
+        , windowManager_(windowManager)
     {
     }
 
     // Here and not in the constructor, so that a window that never shows still gets the report below.
-    void SetUp() override
+    void SetUp() override { StartEditor(); }
+
+    // The editor started afresh with `arguments`, after the one started before has ended.
+    void StartEditor(const QStringList& arguments = {},
+                     EditorUser::AtStart atStart = EditorUser::AtStart::MainWindowAlone)
     {
         ASSERT_TRUE(folder_.isValid());
-        session_.emplace(folder_.path());
+        user_ = nullptr;
+        session_.reset();
+        session_.emplace(folder_.path(), arguments, atStart, windowManager_);
         user_ = &session_->User();
     }
 
@@ -37,6 +50,7 @@ protected:
     }
 
     QTemporaryDir folder_;
+    QString windowManager_;
     std::optional<EditorSession> session_;
     EditorUser* user_ = nullptr;
 };

@@ -16,6 +16,9 @@ using namespace WindowPoints;
 namespace {
 
 constexpr QSize kMainWindowSize{616, 378};
+constexpr QSize kAboutWindowSize{410, 211};
+// "О программе" (464, 3, 89 x 17) in the main window's title strip.
+constexpr QPoint kAboutButton{508, 11};
 
 // Off the window, where the pointer rests between steps, so that no hint pops up over the picture.
 constexpr QPoint kRestingPlace{1000, 740};
@@ -41,19 +44,39 @@ void KeepPicture(const QImage& screen)
 
 } // namespace
 
-EditorUser::EditorUser(XDisplay& display)
+EditorUser::EditorUser(XDisplay& display, AtStart atStart)
     : display_(display)
 {
     QStringList shown;
-    WaitUntil("the main window to show", [&] {
-        shown = display_.VisibleWindows(kEditorWindows);
-        return !shown.isEmpty();
-    });
-    mainWindow_ = shown.constFirst();
+    if (atStart == AtStart::MainWindowAlone) {
+        WaitUntil("the main window to show", [&] {
+            shown = display_.VisibleWindows(kEditorWindows);
+            return !shown.isEmpty();
+        });
+        mainWindow_ = shown.constFirst();
+    } else {
+        // The box comes up after the main window and takes the keyboard from it.
+        WindowId box;
+        WaitUntil("the main window and a box over it to show", [&] {
+            shown = display_.VisibleWindows(kEditorWindows);
+            box = display_.FocusedWindow();
+            return shown.size() == 2 && shown.contains(box) && display_.Geometry(box).size() != kMainWindowSize;
+        });
+        mainWindow_ = shown.constFirst() == box ? shown.constLast() : shown.constFirst();
+        shown.removeOne(box);
+    }
     const QRect geometry = display_.Geometry(mainWindow_);
     if (shown.size() != 1 || geometry.size() != kMainWindowSize)
         throw std::runtime_error("the program did not start with its main window alone");
     origin_ = geometry.topLeft();
+    if (atStart == AtStart::BoxOverMainWindow) {
+        // What else shows now is the box's; once it has gone, only the main window is left.
+        for (const MappedWindow& window : display_.MappedTopLevelWindows())
+            settled_.append(window.id);
+        boxAtStart_ = CloseTheBox();
+    }
+    // A box left open for the test counts among what showed at start.
+    settled_.clear();
     for (const MappedWindow& window : display_.MappedTopLevelWindows())
         settled_.append(window.id);
 }
@@ -190,26 +213,70 @@ void EditorUser::Open(const QString& path)
     WaitUntilNothingLeftBehind("the open dialog");
 }
 
-void EditorUser::OpenAndCloseTheBox(const QString& path)
+QSize EditorUser::OpenAndCloseTheBox(const QString& path)
 {
     OpenFileMenu();
     ClickAndStepAside(kOpenItem);
     AnswerFileDialog(path);
-    CloseTheBox();
+    return CloseTheBox();
 }
 
-void EditorUser::CloseTheBox()
+QSize EditorUser::CloseTheBox()
 {
     const WindowId box = WaitForDialog();
+    const QSize size = display_.Geometry(box).size();
     display_.PressKeys(QStringLiteral("Return"));
     WaitUntilClosed(box, "the box");
     WaitUntilNothingLeftBehind("the box");
+    return size;
 }
 
 void EditorUser::CloseFileMenu()
 {
     ClickAndStepAside(kFileButton);
     WaitUntil("the file menu to close", [&] { return ColourAt(display_.Grab(), kFileMenuFace) != kShellBlue; });
+}
+
+void EditorUser::Close(Closing way)
+{
+    switch (way) {
+    case Closing::CloseButton: return ClickAndStepAside(kCloseButton);
+    case Closing::ExitItem:
+        OpenFileMenu();
+        return ClickAndStepAside(kExitItem);
+    case Closing::AltF4: return PressKeys(QStringLiteral("alt+F4"));
+    case Closing::CtrlQ: return PressKeys(QStringLiteral("ctrl+q"));
+    }
+}
+
+// With a window manager the box has a frame around it: the smallest window on the screen that holds the box.
+QRect EditorUser::WaitForTheBox()
+{
+    QRect box = display_.Geometry(WaitForDialog());
+    QRect framed;
+    for (const MappedWindow& window : display_.MappedTopLevelWindows()) {
+        const QRect& around = window.geometry;
+        if (around.contains(box) && (framed.isNull() || around.width() * around.height() < framed.width() * framed.height()))
+            framed = around;
+    }
+    return framed.isNull() ? box : framed;
+}
+
+void EditorUser::AnswerTheBox(const QString& keys)
+{
+    const WindowId box = WaitForDialog();
+    display_.PressKeys(keys);
+    WaitUntilClosed(box, "the box");
+}
+
+void EditorUser::SaveInThePrompt(const QString& schemeName, const QString& path)
+{
+    WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
+    display_.Click(OnScreen(kNameEdit));
+    display_.PressKeys(QStringLiteral("ctrl+a"));
+    display_.Type(schemeName);
+    display_.PressKeys(QStringLiteral("Return"));
+    AnswerFileDialog(path);
 }
 
 void EditorUser::PressKeys(const QString& keys)
@@ -221,11 +288,31 @@ void EditorUser::PressKeys(const QString& keys)
 
 void EditorUser::SaveWithKeys(const QString& schemeName, const QString& path)
 {
-    PressKeys(QStringLiteral("ctrl+s"));
-    WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
-    // The prompt's edit has the keyboard and keeps the name typed last time.
+    OpenNamePromptWithKeys();
     display_.PressKeys(QStringLiteral("ctrl+a"));
     display_.Type(schemeName);
+    SaveWithEnter(path);
+}
+
+void EditorUser::SaveWithKeysTakingBackASlip(const QString& slip, const QString& path)
+{
+    OpenNamePromptWithKeys();
+    display_.PressKeys(QStringLiteral("ctrl+a"));
+    display_.Type(slip);
+    for (const char* keys : {"ctrl+z", "ctrl+y", "ctrl+z", "ctrl+shift+z", "ctrl+z"})
+        display_.PressKeys(QString::fromLatin1(keys));
+    SaveWithEnter(path);
+}
+
+// The prompt's edit has the keyboard and keeps the name typed last time.
+void EditorUser::OpenNamePromptWithKeys()
+{
+    PressKeys(QStringLiteral("ctrl+s"));
+    WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
+}
+
+void EditorUser::SaveWithEnter(const QString& path)
+{
     display_.PressKeys(QStringLiteral("Return"));
     AnswerFileDialog(path);
     WaitUntilNothingLeftBehind("the save dialog");
@@ -278,6 +365,80 @@ void EditorUser::DropFiles(const QStringList& paths, QPoint windowPoint)
     WaitUntil("the file manager's window to go", [&] { return display_.VisibleWindows(kDragSourceWindow).isEmpty(); });
 }
 
+void EditorUser::PointAt(QPoint windowPoint)
+{
+    display_.MovePointer(OnScreen(windowPoint));
+}
+
+void EditorUser::StepAside()
+{
+    display_.MovePointer(kRestingPlace);
+}
+
+void EditorUser::DragWindow(QPoint offset)
+{
+    const QPoint grabbed = OnScreen(kTitleStripBlank);
+    display_.PressButton(grabbed);
+    display_.MovePointer(grabbed + offset / 2);
+    display_.MovePointer(grabbed + offset);
+    display_.ReleaseButton();
+    const QPoint moved = origin_ + offset;
+    WaitUntil("the main window to move", [&] { return display_.Geometry(mainWindow_).topLeft() == moved; });
+    origin_ = moved;
+    StepAside();
+}
+
+// A window the program mapped since it started (a hint, a dialog, the about window), of that size if one is given.
+MappedWindow EditorUser::WaitForNewWindow(const std::string& what, std::optional<QSize> size)
+{
+    MappedWindow shown;
+    WaitUntil(what, [&] {
+        for (MappedWindow& window : display_.MappedTopLevelWindows()) {
+            if (!settled_.contains(window.id) && (!size || window.geometry.size() == *size)) {
+                shown = std::move(window);
+                return true;
+            }
+        }
+        return false;
+    });
+    return shown;
+}
+
+QRect EditorUser::HintAt(QPoint windowPoint)
+{
+    PointAt(windowPoint);
+    return WaitForNewWindow("a hint to come up").geometry;
+}
+
+QRect EditorUser::ShowAboutWindow()
+{
+    ClickAndStepAside(kAboutButton);
+    return WaitForNewWindow("the about window to show", kAboutWindowSize).geometry;
+}
+
+testing::AssertionResult EditorUser::AboutWindowGone()
+{
+    try {
+        WaitUntilNothingLeftBehind("the about window");
+        return testing::AssertionSuccess();
+    } catch (const WaitTimeout& timeout) {
+        KeepPicture(display_.Grab());
+        return testing::AssertionFailure() << timeout.what();
+    }
+}
+
+testing::AssertionResult EditorUser::ShowsAt(QPoint windowPoint, const QColor& colour)
+{
+    try {
+        WaitForColour(windowPoint, colour, Named(colour) + " in the main window");
+        return testing::AssertionSuccess();
+    } catch (const WaitTimeout& timeout) {
+        const QImage screen = display_.Grab();
+        KeepPicture(screen);
+        return testing::AssertionFailure() << timeout.what() << ", it shows " << Named(ColourAt(screen, windowPoint));
+    }
+}
+
 testing::AssertionResult EditorUser::MenusClosed()
 {
     try {
@@ -294,11 +455,16 @@ testing::AssertionResult EditorUser::MenusClosed()
 
 testing::AssertionResult EditorUser::Shows(const SchemeColours& colours)
 {
+    return ShowsAround(colours, QRect());
+}
+
+testing::AssertionResult EditorUser::ShowsAround(const SchemeColours& colours, const QRect& covered)
+{
     QImage screen;
     const auto showsAll = [&] {
         screen = display_.Grab();
         return std::ranges::all_of(kSamples, [&](const Sample& sample) {
-            return ColourAt(screen, sample.point) == colours.Of(sample.group);
+            return covered.contains(OnScreen(sample.point)) || ColourAt(screen, sample.point) == colours.Of(sample.group);
         });
     };
     try {
@@ -310,7 +476,7 @@ testing::AssertionResult EditorUser::Shows(const SchemeColours& colours)
         failure << timeout.what() << ':';
         for (const Sample& sample : kSamples) {
             const QColor shown = ColourAt(screen, sample.point);
-            if (shown != colours.Of(sample.group))
+            if (shown != colours.Of(sample.group) && !covered.contains(OnScreen(sample.point)))
                 failure << "\n  " << sample.what << " shows " << Named(shown) << ", not " << Named(colours.Of(sample.group));
         }
         return failure;

@@ -29,7 +29,8 @@ constexpr std::array kRounds{
 
 // One editor, used round after round with the keyboard as a person uses it: undo and redo of
 // built-in schemes judged by the screen, saving and opening with Ctrl+S and Ctrl+O through names
-// and paths typed whole, and Esc on the open menus; then the saved file dragged onto the window.
+// and paths typed whole, undo and redo of a slip in the name prompt, and Esc on the open menus;
+// then the saved file dragged onto the window.
 class KeysAndDropEndToEnd : public EditorTest {
 protected:
     KeysAndDropEndToEnd()
@@ -66,6 +67,13 @@ protected:
         user_->SaveWithKeys(name, path);
         WaitUntil("the saved file", [&] { return !FileContents(path + ".col").isEmpty(); });
         EXPECT_EQ(FileContents(path + ".col").toStdString(), first.SavedFile(name.toStdString()));
+
+        // In the name prompt the undo keys take back the typing, and the colours stay.
+        const QString again = path + QStringLiteral("again");
+        user_->SaveWithKeysTakingBackASlip(QStringLiteral("oops"), again);
+        WaitUntil("the file saved again", [&] { return !FileContents(again + ".col").isEmpty(); });
+        EXPECT_EQ(FileContents(again + ".col").toStdString(), first.SavedFile(name.toStdString()));
+        ASSERT_TRUE(user_->Shows(first));
 
         user_->ApplyBuiltinScheme(round.other);
         ASSERT_TRUE(user_->Shows(other));

@@ -7,12 +7,21 @@
 
 #include <stdexcept>
 
-WindowManager::WindowManager(XDisplay& display)
+QString WindowManager::NamedInEnvironment()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString program = environment.value(QStringLiteral("E2E_WINDOW_MANAGER"));
+    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("E2E_WINDOW_MANAGER"));
+}
+
+WindowManager::WindowManager(XDisplay& display)
+    : WindowManager(display, NamedInEnvironment())
+{
+}
+
+WindowManager::WindowManager(XDisplay& display, const QString& program)
+{
     if (program.isEmpty())
         return;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     DieWithParent(process_);
     environment.insert(QStringLiteral("DISPLAY"), display.Name());
     process_.setProcessEnvironment(environment);

@@ -12,9 +12,14 @@ public:
     // Returns once the window manager has taken the screen. Throws std::runtime_error when it
     // cannot start.
     explicit WindowManager(XDisplay& display);
+    // The window manager `program` (none when empty), whatever the environment names.
+    WindowManager(XDisplay& display, const QString& program);
     ~WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
+
+    // What E2E_WINDOW_MANAGER names; empty when unset.
+    static QString NamedInEnvironment();
 
 private:
     QProcess process_;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 // Where the user looks and aims, in the main window's client area. A screen's children sit inside
@@ -17,6 +19,8 @@ namespace WindowPoints {
 
 // The title button "Файл" (4, 3, 40 x 17).
 inline constexpr QPoint kFileButton{24, 11};
+// The title button "X" (592, 4, 17 x 17).
+inline constexpr QPoint kCloseButton{600, 12};
 // A point of the title strip between its buttons: a click there does nothing but give the window the keyboard.
 inline constexpr QPoint kTitleStripBlank{300, 12};
 
@@ -26,6 +30,7 @@ inline constexpr QPoint kOpenItem{40, 44};
 inline constexpr QPoint kSaveItem{40, 60};
 // The face of "Выход", left of its caption: shell blue only while the menu is open.
 inline constexpr QPoint kFileMenuFace{11, 76};
+inline constexpr QPoint kExitItem{40, 76};
 
 // The submenu `mfile2` (72, 20) of the built-in schemes, and a point of its face left of "copper".
 struct SchemeItem {
@@ -38,6 +43,15 @@ inline constexpr std::array kSchemeItems{
     SchemeItem{"RUvozO", {104, 156}}, SchemeItem{"multifund", {104, 172}},
 };
 inline constexpr QPoint kSubmenuFace{76, 76};
+
+// The submenu's item of a built-in scheme. Throws std::invalid_argument for a name that is none.
+inline QPoint SchemeItemPoint(std::string_view scheme)
+{
+    const auto item = std::ranges::find(kSchemeItems, scheme, &SchemeItem::scheme);
+    if (item == kSchemeItems.end())
+        throw std::invalid_argument("no menu item for " + std::string(scheme));
+    return item->point;
+}
 
 // The name prompt `mfile3` (72, 48): the edit `FlatEdit1` (8, 16), "OK" `FlatButton38` (152, 16),
 // and a point of its face below the edit.

@@ -3,6 +3,7 @@
 #include "counting_window.h"
 #include "grabbed_pixel.h"
 #include "qt_printers.h"
+#include "window_font.h"
 
 #include <QImage>
 #include <QPainter>
@@ -27,6 +28,8 @@ protected:
     void SetUp() override
     {
         window.setGeometry(100, 100, 120, 60);
+        // The caption in the title buttons' font, whatever other fonts the machine has.
+        window.setFont(WindowFont(kEightPointPixels, true));
         button.setGeometry(10, 10, 60, 24);
         button.setColours(kColours);
         window.show();

@@ -2,6 +2,7 @@
 
 #include "grabbed_pixel.h"
 #include "qt_printers.h"
+#include "window_font.h"
 
 #include <QTest>
 
@@ -14,6 +15,8 @@ protected:
     void SetUp() override
     {
         window.resize(200, 60);
+        // The text in the name prompt's font, whatever other fonts the machine has.
+        window.setFont(WindowFont(kEightPointPixels, true));
         edit.setGeometry(8, 16, 137, 19);
         edit.setColor(kUnfocused);
         edit.setColorFocused(kFocused);

@@ -2,6 +2,7 @@
 
 #include "counting_window.h"
 #include "qt_printers.h"
+#include "window_font.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -17,6 +18,8 @@ protected:
     void SetUp() override
     {
         window.setGeometry(100, 100, 260, 100);
+        // The caption in the contact box's font, whatever other fonts the machine has.
+        window.setFont(WindowFont(kEightPointPixels, true));
         box.setGeometry(8, 8, 217, 63);
         box.setColorBorder(kBorder);
         label.move(120, 16);

@@ -102,6 +102,6 @@ void FlatHint::onTimeout()
         return;
     }
     following_ = false;
-    window_.showText(current_, pointer_ + kOffsetBelowPointer);
+    window_.showText(current_, pointer_);
     timer_.start(kHideDelay);
 }

@@ -25,7 +25,6 @@ public:
     static constexpr std::chrono::milliseconds kShowDelay{500};
     static constexpr std::chrono::milliseconds kHideDelay{5000};
     static constexpr std::chrono::milliseconds kFollowDelay{25};
-    static constexpr QPoint kOffsetBelowPointer{0, 20};
 
     using HintAt = std::function<QString(QPoint position)>;
 

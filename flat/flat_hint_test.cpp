@@ -3,7 +3,9 @@
 #include "desktop_colours.h"
 #include "qt_printers.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -143,6 +145,69 @@ TEST_F(FlatHintTest, AMousePressHidesTheHint)
     EXPECT_FALSE(hint.isShowing());
     EXPECT_FALSE(timer->isActive());
 }
+
+// The window dragged so that its lower part hangs below the screen: the hint of an element near
+// the bottom edge comes above the pointer, on the screen.
+TEST_F(FlatHintTest, NearTheBottomOfTheScreenTheHintComesAboveThePointer)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.left() + 50, screen.bottom() - 40);
+    showOver(a, QPoint(80, 30));
+
+    HintWindow* box = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* candidate = qobject_cast<HintWindow*>(top); candidate && candidate->isVisible())
+            box = candidate;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(screen.contains(box->geometry())) << testing::PrintToString(box->geometry());
+    EXPECT_EQ(box->geometry().bottom(), a.mapToGlobal(QPoint(80, 30)).y() - HintWindow::kAbovePointer);
+}
+
+enum class Side { Below, Above };
+
+struct EdgeCase {
+    const char* name;
+    QPoint (*pointer)(const QRect& screen);
+    Side side;
+};
+
+class HintWindowEdgeTest : public testing::TestWithParam<EdgeCase> {};
+
+// Wholly on the screen wherever the pointer is; below it unless there is no room there.
+TEST_P(HintWindowEdgeTest, StaysOnTheScreenBesideThePointer)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint pointer = GetParam().pointer(screen);
+    HintWindow hint;
+    hint.showText(QStringLiteral("Изменить цвет шрифта некоторых внутренних приложений (будильник, секундомер, "
+                                 "таймер и т.д.)"),
+                  pointer);
+    const QRect placed = hint.geometry();
+
+    EXPECT_TRUE(screen.contains(placed)) << testing::PrintToString(placed);
+    EXPECT_FALSE(placed.contains(pointer)) << testing::PrintToString(placed);
+    if (GetParam().side == Side::Below)
+        EXPECT_EQ(placed.top(), pointer.y() + HintWindow::kBelowPointer.y());
+    else
+        EXPECT_EQ(placed.bottom(), pointer.y() - HintWindow::kAbovePointer);
+    if (pointer.x() + HintWindow::kMaxWidth <= screen.right())
+        EXPECT_EQ(placed.left(), pointer.x());
+    else
+        EXPECT_EQ(placed.right(), screen.right());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointers, HintWindowEdgeTest,
+    testing::Values(EdgeCase{"Middle", [](const QRect& s) { return s.center(); }, Side::Below},
+                    EdgeCase{"LeftEdge", [](const QRect& s) { return QPoint(s.left(), s.center().y()); }, Side::Below},
+                    EdgeCase{"TopEdge", [](const QRect& s) { return QPoint(s.center().x(), s.top()); }, Side::Below},
+                    EdgeCase{"RightEdge", [](const QRect& s) { return QPoint(s.right(), s.center().y()); }, Side::Below},
+                    EdgeCase{"BottomEdge", [](const QRect& s) { return QPoint(s.center().x(), s.bottom()); }, Side::Above},
+                    EdgeCase{"JustAboveTheBottomEdge", [](const QRect& s) { return s.bottomLeft() - QPoint(0, 30); },
+                             Side::Above},
+                    EdgeCase{"TopLeftCorner", [](const QRect& s) { return s.topLeft(); }, Side::Below},
+                    EdgeCase{"BottomRightCorner", [](const QRect& s) { return s.bottomRight(); }, Side::Above}),
+    [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
 TEST(HintWindowTest, WrapsLongTextWithinTheMaximumWidth)
 {

@@ -38,13 +38,19 @@ QRect HintWindow::textRect() const
     return QRect(kTextLeft, kFrame + kPadding, std::min(bounds.width(), kMaxTextWidth), bounds.height());
 }
 
-void HintWindow::showText(const QString& text, QPoint topLeft)
+void HintWindow::showText(const QString& text, QPoint pointer)
 {
     text_ = text;
     const QRect area = textRect();
-    QRect placed(topLeft, QSize(area.right() + 1 + kPadding + kFrame, area.bottom() + 1 + kPadding + kFrame));
-    if (const QScreen* screen = QGuiApplication::screenAt(topLeft)) {
+    const QSize size(area.right() + 1 + kPadding + kFrame, area.bottom() + 1 + kPadding + kFrame);
+    QRect placed(pointer + kBelowPointer, size);
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
         const QRect available = screen->availableGeometry();
+        if (placed.bottom() > available.bottom())
+            placed.moveBottom(pointer.y() - kAbovePointer);
         placed.moveLeft(std::max(available.left(), std::min(placed.left(), available.right() + 1 - placed.width())));
         placed.moveTop(std::max(available.top(), std::min(placed.top(), available.bottom() + 1 - placed.height())));
     }

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <utility>
 
@@ -24,10 +25,17 @@ void TitleStrip::paintEvent(QPaintEvent*)
 }
 
 // A press on a hosted button never gets here: the button takes it.
+// Where the window system moves windows itself (any Wayland compositor, an X window manager),
+// it is asked to, as a program cannot place its own window there; it keeps the grabbed point
+// under the pointer. Where it refuses (an X server with no window manager), the strip moves
+// the window itself.
 void TitleStrip::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        grabOffset_ = event->globalPosition().toPoint() - window()->pos();
+    if (event->button() == Qt::LeftButton) {
+        QWindow* handle = window()->windowHandle();
+        if (handle == nullptr || !handle->startSystemMove())
+            grabOffset_ = event->globalPosition().toPoint() - window()->pos();
+    }
     event->accept();
 }
 

@@ -8,7 +8,8 @@
 
 // The title bar of a borderless window: a picture drawn from the top-left corner at the screen's ratio,
 // no text, room for buttons. Dragging its bare surface with the left mouse button
-// moves the window so that the grabbed point stays under the pointer.
+// moves the window so that the grabbed point stays under the pointer: the window system
+// moves it where it can, else the strip does.
 class TitleStrip : public QWidget {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QTest>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -39,8 +40,12 @@ TEST_F(TitleStripTest, DrawsItsPictureFromTheTopLeftCorner)
     EXPECT_EQ(GrabbedPixel(strip, QPoint(19, 9)), QColor(10, 36, 106));
 }
 
+// Here the strip moves the window itself: the offscreen platform, like an X server with no
+// window manager, does not move windows for their programs.
 TEST_F(TitleStripTest, DraggingMovesTheWindowWithThePointerUntilRelease)
 {
+    ASSERT_FALSE(window.windowHandle()->startSystemMove());
+
     QTest::mousePress(&strip, Qt::LeftButton, {}, QPoint(50, 10));
     QTest::mouseMove(&strip, QPoint(150, 13));
     EXPECT_EQ(window.pos(), kStart + QPoint(100, 3));

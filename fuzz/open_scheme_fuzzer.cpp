@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the Open command's reader, the same way a chosen file reaches it,
 // and checks what the reader promises beyond not crashing: only CommandError escapes, a file
-// that is refused or fails leaves the preview untouched, and saving an opened scheme and
-// opening the saved file again gives back the same preview.
+// that is refused or fails leaves the preview untouched, a line after the data moves no entry,
+// and saving an opened scheme and opening the saved file again gives back the same preview.
 
 #include "capture_scheme.h"
 #include "command_error.h"
@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // One model serves every input: opening changes nothing but the colours, and once every group has
 // been set, setting the 38 group colours back restores all of them. So each input costs its reads
@@ -40,6 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     opened.Take(model);
+    // "end" reads as no colour: after the last line, it is no data whatever the text before it.
+    // Every group away from its colour first, so that opening has to set each one.
+    file.Replace(std::string(reinterpret_cast<const char*>(data), size) + "\nend\n");
+    opened.Invert(model);
+    Require(OpenSchemeFile(model, col, file.Path()) == OpenResult::Applied, "a line after the data is accepted");
+    Require(opened.Matches(model), "a line after the data moves no entry");
+
     file.Replace(JoinLines(CaptureScheme(model, "fuzz")));
     // Every group away from the colour it was saved with, so that reopening has to set each one.
     opened.Invert(model);

@@ -27,27 +27,34 @@ std::string_view TakeField(std::string_view& rest)
 }
 
 // A 32-bit signed decimal: optional "+" or "-", then digits, leading zeros allowed.
-std::int32_t ToInteger(std::string_view field)
+std::optional<std::int32_t> ReadInteger(std::string_view field)
 {
     std::string_view digits = field;
     const bool negative = !digits.empty() && digits.front() == '-';
     if (!digits.empty() && (digits.front() == '+' || negative))
         digits.remove_prefix(1);
     if (digits.empty())
-        throw NotAnIntegerError(field);
+        return std::nullopt;
 
     constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
     std::int64_t magnitude = 0;
     for (const char c : digits) {
         if (c < '0' || c > '9')
-            throw NotAnIntegerError(field);
+            return std::nullopt;
         magnitude = magnitude * 10 + (c - '0');
         if (magnitude > limit)
-            throw NotAnIntegerError(field);
+            return std::nullopt;
     }
     if (!negative && magnitude == limit)
-        throw NotAnIntegerError(field);
+        return std::nullopt;
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::int32_t ToInteger(std::string_view field)
+{
+    if (const std::optional<std::int32_t> value = ReadInteger(field))
+        return *value;
+    throw NotAnIntegerError(field);
 }
 
 // The form every saved and built-in line takes: three fields of one to three digits, each closed
@@ -93,6 +100,14 @@ TColor ParseEntryLine(std::string_view line)
     const std::int32_t g = ToInteger(green);
     const std::int32_t b = ToInteger(blue);
     return ComposeColor(r, g, b);
+}
+
+bool ReadsAsColour(std::string_view line)
+{
+    const std::string_view red = TakeField(line);
+    const std::string_view green = TakeField(line);
+    const std::string_view blue = TakeField(line);
+    return ReadInteger(red) && ReadInteger(green) && ReadInteger(blue);
 }
 
 void ApplyScheme(PreviewModel& model, const SchemeText& text, int firstDataLine)

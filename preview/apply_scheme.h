@@ -13,5 +13,8 @@ extern const std::array<EntryIndex, 38> ApplyOrder;
 // "R G B ..." split at single spaces; throws the "not a valid integer value" error.
 TColor ParseEntryLine(std::string_view line);
 
+// True when ParseEntryLine gives a colour for the line rather than an error.
+bool ReadsAsColour(std::string_view line);
+
 // Reads and converts all 38 lines first, then sets the groups: on an error the preview keeps every colour.
 void ApplyScheme(PreviewModel& model, const SchemeText& text, int firstDataLine);

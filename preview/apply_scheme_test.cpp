@@ -32,6 +32,7 @@ class ParseEntryLineGoodTest : public ::testing::TestWithParam<GoodLine> {};
 TEST_P(ParseEntryLineGoodTest, GivesTheColour)
 {
     EXPECT_EQ(ParseEntryLine(GetParam().line), GetParam().colour);
+    EXPECT_TRUE(ReadsAsColour(GetParam().line));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +63,7 @@ TEST_P(ParseEntryLineBadTest, NamesTheFirstFieldThatFails)
 {
     EXPECT_EQ(CommandErrorMessage([this] { ParseEntryLine(GetParam().line); }),
               "'" + std::string(GetParam().field) + "' is not a valid integer value");
+    EXPECT_FALSE(ReadsAsColour(GetParam().line));
 }
 
 INSTANTIATE_TEST_SUITE_P(

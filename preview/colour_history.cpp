@@ -17,6 +17,7 @@ void RestoreGroupColours(PreviewModel& model, const GroupColours& colours)
 ColourHistory::ColourHistory(const PreviewModel& start, std::size_t depth)
     : states_{TakeGroupColours(start)}
     , depth_(depth)
+    , saved_(states_.front())
 {
 }
 
@@ -31,6 +32,12 @@ bool ColourHistory::Record(const PreviewModel& model)
         states_.pop_front();
     present_ = states_.size() - 1;
     return true;
+}
+
+void ColourHistory::MarkSaved(const PreviewModel& model)
+{
+    Record(model);
+    saved_ = states_[present_];
 }
 
 bool ColourHistory::Undo(PreviewModel& model)

@@ -4,8 +4,11 @@
 #include "builtin_schemes.h"
 #include "capture_scheme.h"
 #include "preview_test_support.h"
+#include "scheme_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -122,6 +125,67 @@ TEST_F(ColourHistoryTest, RedoingToTheLatestStateAndRecordingItAgainAddsNothing)
     EXPECT_TRUE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
 }
+
+// What the user does, in the terms of the history: an edit is a step, a built-in applied and a
+// file opened or saved leave colours the user can get back elsewhere.
+enum class Act { Edit, OtherEdit, Undo, Redo, Builtin, OtherBuiltin, OpenOrSave };
+
+struct UnsavedCase {
+    const char* name;
+    std::vector<Act> acts;
+    bool unsaved;
+};
+
+const UnsavedCase kUnsavedCases[] = {
+    {"nothing done", {}, false},
+    {"an edit", {Act::Edit}, true},
+    {"an edit undone", {Act::Edit, Act::Undo}, false},
+    {"an edit undone and redone", {Act::Edit, Act::Undo, Act::Redo}, true},
+    {"a built-in", {Act::Builtin}, false},
+    {"a built-in, then an edit", {Act::Builtin, Act::Edit}, true},
+    {"an edit, then a built-in", {Act::Edit, Act::Builtin}, false},
+    {"a built-in undone back to the start", {Act::Builtin, Act::Undo}, true},
+    {"an edit saved", {Act::Edit, Act::OpenOrSave}, false},
+    {"an edit saved, another edit", {Act::Edit, Act::OpenOrSave, Act::OtherEdit}, true},
+    {"an edit saved, another edit undone", {Act::Edit, Act::OpenOrSave, Act::OtherEdit, Act::Undo}, false},
+    {"an edit saved, undone to the start", {Act::Edit, Act::OpenOrSave, Act::Undo}, true},
+    {"an edit saved, undone and redone", {Act::Edit, Act::OpenOrSave, Act::Undo, Act::Redo}, false},
+    {"a built-in, an edit, the built-in again", {Act::Builtin, Act::Edit, Act::Builtin}, false},
+    {"back to the built-in by undo after it was applied twice",
+     {Act::Builtin, Act::Edit, Act::Builtin, Act::Undo, Act::Undo}, false},
+    {"the last built-in counts, not an earlier one", {Act::Builtin, Act::OtherBuiltin, Act::Undo}, true},
+    {"edited back to the saved colours by hand", {Act::Edit, Act::OpenOrSave, Act::OtherEdit, Act::Edit}, false},
+    {"an edit and another", {Act::Edit, Act::OtherEdit}, true},
+};
+
+class UnsavedRule : public testing::TestWithParam<UnsavedCase> {};
+
+TEST_P(UnsavedRule, ColoursAreUnsavedWhileTheyDifferFromTheLastOnesToBeHadElsewhere)
+{
+    PreviewModel model = ModelIn("bronze");
+    ColourHistory history(model);
+    for (const Act act : GetParam().acts) {
+        switch (act) {
+        case Act::Edit:
+        case Act::OtherEdit:
+            model.SetGroupColour(WorkspaceBackground, act == Act::Edit ? ComposeColor(1, 2, 3) : ComposeColor(4, 5, 6));
+            history.Record(model);
+            break;
+        case Act::Undo: history.Undo(model); break;
+        case Act::Redo: history.Redo(model); break;
+        case Act::Builtin:
+        case Act::OtherBuiltin:
+            Apply(model, act == Act::Builtin ? "tin" : "classic");
+            history.MarkSaved(model);
+            break;
+        case Act::OpenOrSave: history.MarkSaved(model); break;
+        }
+    }
+    EXPECT_EQ(history.IsUnsaved(), GetParam().unsaved);
+    EXPECT_EQ(history.Present(), TakeGroupColours(model));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, UnsavedRule, testing::ValuesIn(kUnsavedCases));
 
 TEST(ColourHistoryDepth, KeepsAtLeastAHundredStepsAndDropsTheOldestBeyondItsDepth)
 {

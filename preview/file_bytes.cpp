@@ -50,18 +50,56 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-// A fresh file in the folder of `path`, created with the permissions a new file would get.
+// A fresh file in the folder of `path`, created with `mode` less the user's mask.
 // Its name is short, so that any name the folder can hold can be written through it.
-int CreateSibling(const std::string& path, std::string& siblingPath)
+int CreateSibling(const std::string& path, mode_t mode, std::string& siblingPath)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = ".col-save-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
         siblingPath = std::filesystem::path(path).replace_filename(name).string();
-        const int fd = ::open(siblingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(siblingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
+}
+
+// The file a name finally stands for: symbolic links followed, a link's relative target taken
+// from the link's own folder. A link to nothing yet stands for the file it names, which is then
+// made. Nothing for a chain of links that goes round.
+std::optional<std::string> FinalTarget(const std::string& path)
+{
+    constexpr int kMostLinks = 40;  // as many as the system itself follows
+    std::filesystem::path current = path;
+    for (int link = 0; link <= kMostLinks; ++link) {
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return current.string();
+        std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= target.size())
+            return std::nullopt;
+        target.resize(static_cast<std::size_t>(length));
+        current = current.parent_path() / target;  // an absolute target replaces the whole path
+    }
+    return std::nullopt;
+}
+
+// The replacement takes over what the replaced file was: its permission bits, and its owner and
+// group as far as this user may give them. The owner first: changing it clears set-ID bits.
+void KeepWhatTheFileWas(int fd, const struct stat& replaced)
+{
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+    ::fchmod(fd, replaced.st_mode & 07777);
+}
+
+// Makes the rename last through a power loss. Some file systems cannot sync a folder, and say so.
+bool SyncFolderOf(const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    Descriptor handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return handle.Get() >= 0 && (::fsync(handle.Get()) == 0 || errno == EINVAL);
 }
 
 }  // namespace
@@ -121,14 +159,23 @@ FileRead ReadFileBytes(const std::string& path, std::size_t limit)
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes)
 {
+    const std::optional<std::string> target = FinalTarget(path);
+    if (!target)
+        return false;
+    struct stat replaced {};
+    const bool replacing = ::stat(target->c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+
+    // A file that replaces another is private until it has taken over the other's permissions.
     std::string siblingPath;
-    Descriptor sibling(CreateSibling(path, siblingPath));
+    Descriptor sibling(CreateSibling(*target, replacing ? 0600 : 0666, siblingPath));
     if (sibling.Get() < 0)
         return false;
+    if (replacing)
+        KeepWhatTheFileWas(sibling.Get(), replaced);
 
     const bool written = WriteAll(sibling.Get(), bytes) && ::fsync(sibling.Get()) == 0;
-    if (sibling.Close() && written && ::rename(siblingPath.c_str(), path.c_str()) == 0)
-        return true;
+    if (sibling.Close() && written && ::rename(siblingPath.c_str(), target->c_str()) == 0)
+        return SyncFolderOf(*target);
     ::unlink(siblingPath.c_str());
     return false;
 }

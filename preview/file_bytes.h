@@ -19,4 +19,9 @@ FileRead ReadFileBytes(const std::string& path, std::size_t limit);
 
 // Writes the bytes to a new file beside `path` and renames it over `path`, so that a
 // failure at any point leaves an existing file as it was. No temporary file outlives the call.
+// What the file is stays: a symbolic link is followed and its final target replaced, the link
+// kept (a link to nothing makes the file it names); a replaced file's permission bits, owner and
+// group go to the new one as far as the user may set them. The folder is synced after the
+// rename, so that a power loss right after a true return keeps the new file; false when it
+// could not be, though the new file is in place.
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes);

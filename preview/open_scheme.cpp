@@ -24,12 +24,15 @@ bool IsSchemeText(const SchemeText& text)
 
 int FirstDataLine(const SchemeText& text)
 {
+    // The data end at the last line that reads as a colour: lines after it ("end", a line of
+    // spaces) are no data, and counting them would move every entry down by one line each.
+    const auto end = std::ranges::find_if(text.rbegin(), text.rend(), ReadsAsColour).base();
     // Header lines say nothing about where the data begin: a name such as "Size 100" must not
     // count as a data line, so the marker is looked for only below the first "Data" line.
-    const auto dataLine = std::ranges::find(text, kDataLine);
-    const auto data = dataLine == text.end() ? text.begin() : dataLine + 1;
-    const auto withMarker = std::count_if(data, text.end(), HasMarker);
-    return static_cast<int>(text.size()) - static_cast<int>(withMarker) - 1;
+    const auto dataLine = std::find(text.begin(), end, kDataLine);
+    const auto data = dataLine == end ? text.begin() : dataLine + 1;
+    const auto withMarker = std::count_if(data, end, HasMarker);
+    return static_cast<int>(end - text.begin()) - static_cast<int>(withMarker) - 1;
 }
 
 OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::string& path)

@@ -9,8 +9,9 @@
 // At least one line is exactly "000 000 000 100" or "0 0 0 100".
 bool IsSchemeText(const SchemeText& text);
 
-// Lines minus lines with " 100" minus one; after a line that is exactly "Data" only the
-// lines below it count for the marker.
+// Lines minus lines with " 100" minus one, counted up to the last line that reads as a colour:
+// the lines after it are not data and do not count. After a line that is exactly "Data" only
+// the lines below it count for the marker.
 int FirstDataLine(const SchemeText& text);
 
 // A scheme is about 1 KB; a file far larger is none, and reading it would hold the program up.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
+#include <tuple>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -98,7 +99,21 @@ INSTANTIATE_TEST_SUITE_P(
                        return text;
                    },
                    6},
-        LocateCase{"OneMoreLineAfterTheData", [] { return Appended(Bronze(), "end"); }, 7},
+        LocateCase{"OneMoreLineAfterTheData", [] { return Appended(Bronze(), "end"); }, 6},
+        LocateCase{"ALineOfWordsAmongTheDataStillCounts",
+                   [] {
+                       SchemeText text = Bronze();
+                       text.insert(text.end() - 1, "note");
+                       return text;
+                   },
+                   7},
+        LocateCase{"Entry44WithTheMarkerAndALineAfterTheData",
+                   [] {
+                       SchemeText text = Bronze();
+                       text[kBuiltinFirstDataLine + 44] = "0 0 0 100";
+                       return Appended(text, "end");
+                   },
+                   5},
         LocateCase{"Entry44With100AfterASpace",
                    [] {
                        SchemeText text = Bronze();
@@ -189,18 +204,72 @@ INSTANTIATE_TEST_SUITE_P(
                  "'three' is not a valid integer value", Preview::Unchanged}),
     [](const auto& info) { return info.param.name; });
 
-TEST(OpenSchemeFileShiftTest, OneMoreLineAfterTheDataShiftsEveryEntryByOne)
+// Every built-in scheme, and every one saved, opens where it always did.
+TEST(FirstDataLineTest, BuiltinAndSavedSchemesBeginWhereTheyAlwaysDid)
 {
+    for (const BuiltinScheme& scheme : BuiltinSchemes()) {
+        EXPECT_EQ(FirstDataLine(scheme.text), kBuiltinFirstDataLine) << scheme.name;
+        PreviewModel model;
+        ApplyScheme(model, scheme.text, kBuiltinFirstDataLine);
+        EXPECT_EQ(FirstDataLine(WithoutEmptyLines(CaptureScheme(model, scheme.name))), 3) << scheme.name;
+    }
+}
+
+struct TrailingCase {
+    const char* name;
+    SchemeText lines;  // after the last data line
+};
+
+enum class Header { Builtin, Saved };
+
+class TrailingLinesTest : public ::testing::TestWithParam<std::tuple<Header, TrailingCase>> {
+protected:
+    static SchemeText Scheme()
+    {
+        return std::get<Header>(GetParam()) == Header::Builtin ? Bronze() : WithoutEmptyLines(SavedBronze("sunset"));
+    }
+    static SchemeText WithTrailingLines()
+    {
+        SchemeText text = Scheme();
+        const SchemeText& trailing = std::get<TrailingCase>(GetParam()).lines;
+        text.insert(text.end(), trailing.begin(), trailing.end());
+        return text;
+    }
+};
+
+// Lines after the data that cannot be a colour line are no data; lines that can be one stand
+// beyond the 60 and were never read.
+TEST_P(TrailingLinesTest, MoveNoEntry)
+{
+    EXPECT_EQ(FirstDataLine(WithTrailingLines()), FirstDataLine(Scheme()));
+
     TestFolder folder;
-    const std::string path = folder.Write("shifted.col", JoinLines(Appended(Bronze(), "the end")));
+    const std::string path = folder.Write("trailing.col", JoinLines(WithTrailingLines()));
+    PreviewModel bronze;
+    ApplyScheme(bronze, Bronze(), kBuiltinFirstDataLine);
     PreviewModel model;
     SchemeText col;
-
-    EXPECT_EQ(OpenSchemeFile(model, col, path), OpenResult::Applied);
-    EXPECT_EQ(FirstDataLine(col), 7);
-    EXPECT_EQ(model.GetRoleColour("Label22", ColourRole::Color), ComposeColor(64, 64, 64));            // entry 43
-    EXPECT_EQ(model.GetRoleColour("FlatProgressBar12", ColourRole::Color), ComposeColor(0, 0, 0));     // entry 58
+    EXPECT_EQ(CommandErrorMessage([&] { EXPECT_EQ(OpenSchemeFile(model, col, path), OpenResult::Applied); }),
+              "no error");
+    EXPECT_THAT(ChangedRoles(bronze, model), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TrailingLinesTest,
+    ::testing::Combine(
+        ::testing::Values(Header::Builtin, Header::Saved),
+        ::testing::Values(TrailingCase{"Word", {"end"}}, TrailingCase{"ThreeSpaces", {"   "}},
+                          TrailingCase{"TwoWords", {"end", "end"}}, TrailingCase{"Data", {"Data"}},
+                          TrailingCase{"NextHeader", {"ColourScheme", "next", "Data"}},
+                          TrailingCase{"WordsWithTheMarker", {"x 100", "end"}},
+                          TrailingCase{"ThreeNumbersWithoutOpacity", {"12 34 56"}},
+                          TrailingCase{"TheMarkerAlone", {" 100"}},
+                          TrailingCase{"OneMoreColourLine", {"1 2 3 100"}},
+                          TrailingCase{"OneMoreColourLineThenAWord", {"1 2 3 100", "end"}})),
+    [](const auto& info) {
+        return std::string(std::get<Header>(info.param) == Header::Builtin ? "Builtin" : "Saved") +
+               std::get<TrailingCase>(info.param).name;
+    });
 
 TEST(OpenSchemeFileErrorTest, AFileThatCannotBeOpenedChangesNothing)
 {

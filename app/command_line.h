@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// What the command line asks of the program. It is read before any window can be opened, so
+// that the answers to --help, --version and a wrong command line need no display.
+struct CommandLine {
+    enum class Action {
+        Run,          // start the editor, and open `file` if one is named
+        ShowHelp,     // print HelpText() to standard output
+        ShowVersion,  // print VersionText() to standard output
+        Refuse,       // print `complaint` and HelpText() to standard error
+    };
+
+    Action action = Action::Run;
+    std::optional<std::string> file;
+    std::string complaint;
+};
+
+// `arguments` without the program's name. Qt's own options (-platform, -session, ...) are let
+// through for Qt, with their values.
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+std::string HelpText();
+std::string VersionText();
+
+// The exit status of a refused command line.
+inline constexpr int kUsageExitStatus = 2;

@@ -1,0 +1,82 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+struct CommandLineCase {
+    std::vector<std::string_view> arguments;
+    Action action;
+    std::optional<std::string> file;
+};
+
+std::string Shown(const std::vector<std::string_view>& arguments)
+{
+    std::string shown = "col-editor";
+    for (const std::string_view argument : arguments)
+        shown += " '" + std::string(argument) + "'";
+    return shown;
+}
+
+TEST(CommandLineTest, TellsWhatToDo)
+{
+    const std::vector<CommandLineCase> cases{
+        {{}, Action::Run, std::nullopt},
+        {{"scheme.col"}, Action::Run, "scheme.col"},
+        {{"../schemes/my scheme.col"}, Action::Run, "../schemes/my scheme.col"},
+        {{"/home/user/бронза.col"}, Action::Run, "/home/user/бронза.col"},
+        {{"-"}, Action::Run, "-"},
+        {{"--", "-odd.col"}, Action::Run, "-odd.col"},
+        {{"--", "--help"}, Action::Run, "--help"},
+        {{"--help"}, Action::ShowHelp, std::nullopt},
+        {{"-h"}, Action::ShowHelp, std::nullopt},
+        {{"scheme.col", "--help"}, Action::ShowHelp, std::nullopt},
+        {{"--version"}, Action::ShowVersion, std::nullopt},
+        {{"--version", "--help"}, Action::ShowVersion, std::nullopt},
+        {{"--help", "--version"}, Action::ShowHelp, std::nullopt},
+        // Qt's own options and their values are Qt's.
+        {{"-platform", "xcb", "scheme.col"}, Action::Run, "scheme.col"},
+        {{"--platform", "wayland"}, Action::Run, std::nullopt},
+        {{"scheme.col", "-session", "1234abcd"}, Action::Run, "scheme.col"},
+        {{"-style=Fusion", "-reverse"}, Action::Run, std::nullopt},
+        {{"-qwindowgeometry", "100x100+0+0", "--", "-x.col"}, Action::Run, "-x.col"},
+        // Unknown options, a second file, an option without its value, an empty name.
+        {{"--bogus"}, Action::Refuse, std::nullopt},
+        {{"-x"}, Action::Refuse, std::nullopt},
+        {{"--help", "--bogus"}, Action::Refuse, std::nullopt},
+        {{"--verbose", "scheme.col"}, Action::Refuse, std::nullopt},
+        {{"one.col", "two.col"}, Action::Refuse, std::nullopt},
+        {{"--help", "one.col", "two.col"}, Action::Refuse, std::nullopt},
+        {{"one.col", "--", "two.col"}, Action::Refuse, std::nullopt},
+        {{"scheme.col", "-platform"}, Action::Refuse, std::nullopt},
+        {{"-reverse=yes"}, Action::Refuse, std::nullopt},
+        {{""}, Action::Refuse, std::nullopt},
+    };
+    for (const CommandLineCase& c : cases) {
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, c.action) << Shown(c.arguments);
+        EXPECT_EQ(parsed.file, c.file) << Shown(c.arguments);
+        EXPECT_EQ(parsed.complaint.empty(), c.action != Action::Refuse) << Shown(c.arguments);
+    }
+}
+
+TEST(CommandLineTest, ComplaintNamesWhatWasWrong)
+{
+    const std::vector<std::string_view> unknown{"scheme.col", "--bogus"};
+    EXPECT_NE(ParseCommandLine(unknown).complaint.find("--bogus"), std::string::npos);
+    const std::vector<std::string_view> noValue{"-session"};
+    EXPECT_NE(ParseCommandLine(noValue).complaint.find("-session"), std::string::npos);
+}
+
+TEST(CommandLineTest, HelpShowsTheUsageAndVersionTheProgramsVersion)
+{
+    EXPECT_TRUE(HelpText().starts_with("Использование: col-editor [ФАЙЛ]\n"));
+    EXPECT_NE(HelpText().find("--version"), std::string::npos);
+    EXPECT_EQ(VersionText(), "col-editor " COL_EDITOR_VERSION "\n");
+}
+
+} // namespace

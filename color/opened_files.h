@@ -1,0 +1,51 @@
+#pragma once
+
+#include "builtin_schemes.h"
+#include "open_scheme.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A built-in scheme's text as a file, with CR LF line ends.
+inline QByteArray BuiltinSchemeFile(std::string_view scheme)
+{
+    QByteArray bytes;
+    for (const std::string& line : FindBuiltinScheme(scheme).text)
+        bytes += QByteArray::fromStdString(line) + "\r\n";
+    return bytes;
+}
+
+// A file handed to the window by name, and its bytes; nothing when there is no such file.
+struct NamedFile {
+    const char* name;
+    std::optional<QByteArray> bytes;
+
+    friend void PrintTo(const NamedFile& file, std::ostream* out) { *out << file.name; }
+};
+
+// Files that "Открыть" answers in each of its ways: applied, refused with a message, ended by an error.
+inline std::vector<NamedFile> FilesOpenAnswersEachWay()
+{
+    const QByteArray tin = BuiltinSchemeFile("tin");
+    return {
+        {"tin.col", tin},
+        {"notes.txt", "255 255 255 100\r\nnot a scheme\r\n"},
+        {"short.col", "ColourScheme\r\nshort\r\nData\r\n000 000 000 100\r\n"},
+        {"letters.col", QByteArray(tin).replace("096 096 096 100", "abc 096 096 100")},
+        {"huge.col", tin.leftJustified(kSchemeFileLimit + 1, ' ')},
+    };
+}
+
+// A test's name for a file: its name with '_' for '.'.
+inline std::string NamedFileTestName(const testing::TestParamInfo<NamedFile>& info)
+{
+    return QString::fromLatin1(info.param.name).replace(u'.', u'_').toStdString();
+}

@@ -1,0 +1,143 @@
+#include "builtin_schemes.h"
+#include "editor_test.h"
+#include "file_contents.h"
+#include "scheme_colours.h"
+#include "wait_until.h"
+#include "window_points.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A file manager's double click runs `col-editor FILE`; so does a user at a terminal.
+class StartWithFileEndToEnd : public EditorTest {
+protected:
+    StartWithFileEndToEnd()
+        : EditorTest(QStringLiteral("start"))
+    {
+    }
+
+    // Each test starts the editor itself, once the file it names is in place.
+    void SetUp() override {}
+
+    // Writes the file at `name` under the test's folder; gives its full path.
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder_.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(bytes);
+        return path;
+    }
+
+    const SchemeColours bronze_ = SchemeColours::Builtin("bronze");
+    const SchemeColours copper_ = SchemeColours::Builtin("copper");
+};
+
+QByteArray BuiltinFile(std::string_view scheme)
+{
+    QByteArray bytes;
+    for (const std::string& line : FindBuiltinScheme(scheme).text)
+        bytes += QByteArray::fromStdString(line) + "\r\n";
+    return bytes;
+}
+
+TEST_F(StartWithFileEndToEnd, AFileSavedByTheEditorOpensAtStartAsOneUndoStep)
+{
+    const SchemeColours edited = bronze_.With(ColourGroup::WorkspaceBackground, QColor(30, 90, 60));
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    user_->PickColour(WindowPoints::kScreenBackground, QColor(30, 90, 60));
+    ASSERT_TRUE(user_->Shows(edited));
+    const QString saved = folder_.filePath(QStringLiteral("saved/edited"));
+    QDir().mkpath(folder_.filePath(QStringLiteral("saved")));
+    user_->SaveAs(QStringLiteral("start edited"), saved);
+    WaitUntil("the saved file", [&] { return !FileContents(saved + ".col").isEmpty(); });
+
+    ASSERT_NO_FATAL_FAILURE(StartEditor({saved + ".col"}));
+
+    EXPECT_TRUE(user_->Shows(edited));
+    EXPECT_TRUE(user_->MenusClosed());
+    user_->PressKeys(QStringLiteral("ctrl+z"));
+    EXPECT_TRUE(user_->Shows(bronze_));
+}
+
+// The file is named from the folder the editor starts in; the file dialogs then start in the
+// file's folder, so a bare name typed into them is taken from there.
+TEST_F(StartWithFileEndToEnd, ARelativeNameIsTakenFromTheStartFolderAndTheDialogsStartInTheFilesFolder)
+{
+    Write(QStringLiteral("schemes/copper.col"), BuiltinFile("copper"));
+    ASSERT_NO_FATAL_FAILURE(StartEditor({QStringLiteral("schemes/copper.col")}));
+    ASSERT_TRUE(user_->Shows(copper_));
+
+    user_->SaveAs(QStringLiteral("again"), QStringLiteral("again"));
+    const QString again = folder_.filePath(QStringLiteral("schemes/again.col"));
+    WaitUntil("the saved file", [&] { return !FileContents(again).isEmpty(); });
+    EXPECT_EQ(FileContents(again).toStdString(), copper_.SavedFile("again"));
+
+    user_->ApplyBuiltinScheme("tin");
+    ASSERT_TRUE(user_->Shows(SchemeColours::Builtin("tin")));
+    user_->Open(QStringLiteral("again.col"));
+    EXPECT_TRUE(user_->Shows(copper_));
+}
+
+// The box over the started editor is the one "Открыть" brings up for the same file.
+TEST_F(StartWithFileEndToEnd, AFileThatIsNoSchemeIsToldInABoxOverBronze)
+{
+    const QString notes = Write(QStringLiteral("notes.txt"), "255 255 255 100\nnot a scheme\n");
+    ASSERT_NO_FATAL_FAILURE(StartEditor({QStringLiteral("notes.txt")}, EditorUser::AtStart::BoxOverMainWindow));
+    EXPECT_TRUE(user_->Shows(bronze_));
+    EXPECT_TRUE(user_->MenusClosed());
+
+    EXPECT_EQ(user_->OpenAndCloseTheBox(notes), user_->BoxAtStart());
+    EXPECT_TRUE(user_->Shows(bronze_));
+}
+
+struct OptionCase {
+    QStringList arguments;
+    int exitCode;
+    const char* output;  // the start of what goes to standard output
+    const char* error;   // the start of what goes to standard error
+};
+
+// Whether `text` begins with `start`; an empty `start` wants no text at all.
+bool Begins(const QString& text, const char* start)
+{
+    return *start == '\0' ? text.isEmpty() : text.startsWith(QString::fromUtf8(start));
+}
+
+// Where no window can be opened at all: no display is named.
+TEST(CommandLineEndToEnd, OptionsAndAWrongCommandLineAreAnsweredWithoutADisplay)
+{
+    const std::vector<OptionCase> cases{
+        {{QStringLiteral("--help")}, 0, "Использование: col-editor [ФАЙЛ]\n", ""},
+        {{QStringLiteral("--version")}, 0, "col-editor " COL_EDITOR_VERSION "\n", ""},
+        {{QStringLiteral("--bogus")}, 2, "", "col-editor: неизвестный параметр «--bogus»\nИспользование: col-editor"},
+        {{QStringLiteral("one.col"), QStringLiteral("two.col")}, 2, "", "col-editor: можно открыть только один файл\nИспользование:"},
+    };
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    for (const OptionCase& c : cases) {
+        const std::string shown = c.arguments.join(u' ').toStdString();
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(COL_EDITOR_PROGRAM), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(10'000)) << shown;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << shown;
+        EXPECT_EQ(program.exitCode(), c.exitCode) << shown;
+        const QString output = QString::fromUtf8(program.readAllStandardOutput());
+        const QString error = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(Begins(output, c.output)) << shown << ": " << output.toStdString();
+        EXPECT_TRUE(Begins(error, c.error)) << shown << ": " << error.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,278 @@
+#include "wayland_user.h"
+
+#include "wait_until.h"
+#include "window_points.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace WindowPoints;
+
+namespace {
+
+constexpr QSize kMainWindowSize{616, 378};
+constexpr QSize kAboutWindowSize{410, 211};
+
+// Off the windows, where the pointer rests between steps, so that no hint pops up over the picture.
+constexpr QPoint kRestingPlace{1000, 740};
+// The main window's right border strip: a click there does nothing but give the window the keyboard.
+// Not the title strip, whose press asks the desktop to move the window.
+constexpr QPoint kRightBorder{614, 200};
+constexpr QPoint kAboutButton{508, 11};
+constexpr QPoint kCloseButton{600, 12};
+// A point of the about window's bottom border strip, in the shell's blue.
+constexpr QPoint kAboutBottomBorder{200, 209};
+
+// Where a hint's top-left corner shows: below the pointer.
+constexpr QPoint kHintBelowPointer{0, 20};
+// A hint: a black frame, then the strip in the desktop colour down its left side.
+const QColor kHintFrame{0, 0, 0};
+const QColor kHintStrip{58, 110, 165};
+
+std::string Named(const QColor& colour)
+{
+    return colour.name().toStdString();
+}
+
+std::string Named(QPoint point)
+{
+    return std::to_string(point.x()) + ", " + std::to_string(point.y());
+}
+
+// Beside the test program, named after the test, so a failed run can be looked at.
+void KeepPicture(const QImage& screen)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QString name = test ? QString::fromLatin1(test->name()) : QStringLiteral("screen");
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    screen.save(QDir(QStringLiteral(E2E_ARTIFACT_DIR)).filePath(QStringLiteral("wayland-%1.png").arg(name)));
+}
+
+} // namespace
+
+WaylandUser::WaylandUser(SwayDesktop& desktop, VncSeat& seat)
+    : desktop_(desktop)
+    , seat_(seat)
+{
+    std::vector<SwayWindow> shown;
+    WaitUntil("the main window to show", [&] {
+        shown = desktop_.Windows();
+        return !shown.empty();
+    });
+    if (shown.size() != 1 || shown.front().geometry.size() != kMainWindowSize)
+        throw std::runtime_error("the program did not start with its main window alone");
+    mainWindow_ = shown.front().id;
+    seat_.MovePointer(kRestingPlace);
+}
+
+QRect WaylandUser::Geometry(qint64 window)
+{
+    for (const SwayWindow& shown : desktop_.Windows()) {
+        if (shown.id == window)
+            return shown.geometry;
+    }
+    throw std::runtime_error("window " + std::to_string(window) + " is gone");
+}
+
+QPoint WaylandUser::OnScreen(QPoint windowPoint)
+{
+    return Geometry(mainWindow_).topLeft() + windowPoint;
+}
+
+// The program under the pointer answers its coming with the pointer's shape; a person's
+// click comes later still. An X program on XWayland misses a click that follows at once.
+void WaylandUser::ArriveAt(QPoint point)
+{
+    static const QRegularExpression taken(QStringLiteral(R"(-> wl_pointer@\d+\.enter\([\s\S]*wl_pointer@\d+\.set_cursor\()"));
+    const qsizetype mark = desktop_.ProtocolMark();
+    seat_.MovePointer(point);
+    WaitUntil("the window to take the pointer", [&] { return desktop_.ToldSince(mark, taken); });
+}
+
+void WaylandUser::ClickAndStepAside(QPoint windowPoint)
+{
+    ArriveAt(OnScreen(windowPoint));
+    seat_.Click(OnScreen(windowPoint));
+    seat_.MovePointer(kRestingPlace);
+}
+
+void WaylandUser::WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what)
+{
+    const QPoint point = OnScreen(windowPoint);
+    WaitUntil(what, [&] { return desktop_.Grab().pixelColor(point) == colour; });
+}
+
+qint64 WaylandUser::ShowAbout()
+{
+    ClickAndStepAside(kAboutButton);
+    qint64 about = 0;
+    WaitUntil("the about window to show", [&] {
+        for (const SwayWindow& window : desktop_.Windows()) {
+            if (window.id != mainWindow_ && window.geometry.size() == kAboutWindowSize)
+                about = window.id;
+        }
+        return about != 0;
+    });
+    // Listed as soon as it maps, the window takes the pointer only once it is drawn in its place.
+    const QPoint border = Geometry(about).topLeft() + kAboutBottomBorder;
+    WaitUntil("the about window to be drawn", [&] { return desktop_.Grab().pixelColor(border) == kShellBlue; });
+    return about;
+}
+
+// The desktop takes a drag up when the program asks it to, which it does only on seeing the
+// press: a pointer moved before that would not carry the window along. Taking the drag up, sway
+// takes the pointer from the program, and says so in its protocol log after the press it passed on.
+void WaylandUser::DragTitleStrip(qint64 window, QPoint grabbed, QPoint offset)
+{
+    const QRect before = Geometry(window);
+    ArriveAt(before.topLeft() + grabbed);
+    const qsizetype mark = desktop_.ProtocolMark();
+    seat_.PressButton();
+    static const QRegularExpression takenUp(
+        QStringLiteral(R"(-> wl_pointer@\d+\.button\(\d+, \d+, 272, 1\)[\s\S]*-> wl_pointer@\d+\.leave\()"));
+    WaitUntil("the desktop to take the drag up", [&] { return desktop_.ToldSince(mark, takenUp); });
+    seat_.MovePointer(before.topLeft() + grabbed + offset);
+    QRect now;
+    try {
+        WaitUntil("the window to follow the pointer", [&] {
+            now = Geometry(window);
+            return now.topLeft() == before.topLeft() + offset;
+        });
+    } catch (const WaitTimeout& timeout) {
+        seat_.ReleaseButton();
+        throw WaitTimeout(std::string(timeout.what()) + ": it went from " + Named(before.topLeft()) + " to "
+                          + Named(now.topLeft()));
+    }
+    seat_.ReleaseButton();
+    seat_.MovePointer(kRestingPlace);
+}
+
+void WaylandUser::OpenFileMenu()
+{
+    ArriveAt(OnScreen(kFileButton));
+    seat_.Click(OnScreen(kFileButton));
+    WaitForColour(kFileMenuFace, kShellBlue, "the file menu to open");
+}
+
+void WaylandUser::ApplyBuiltinScheme(std::string_view scheme)
+{
+    const QPoint item = SchemeItemPoint(scheme);
+    OpenFileMenu();
+    seat_.MovePointer(OnScreen(kNewItem));
+    WaitForColour(kSubmenuFace, kShellBlue, "the submenu of the built-in schemes to open");
+    seat_.Click(OnScreen(item));
+    seat_.MovePointer(kRestingPlace);
+}
+
+void WaylandUser::PressKeys(const QString& keys)
+{
+    ClickAndStepAside(kRightBorder);
+    WaitUntil("the main window to take the keyboard", [&] {
+        const std::vector<SwayWindow> windows = desktop_.Windows();
+        return std::ranges::any_of(windows, [&](const SwayWindow& window) { return window.id == mainWindow_ && window.focused; });
+    });
+    seat_.PressKeys(keys);
+}
+
+// The window that opened over the main window and took the keyboard, so typed keys reach it.
+qint64 WaylandUser::WaitForDialog()
+{
+    qint64 dialog = 0;
+    WaitUntil("a dialog to open and take the keyboard", [&] {
+        for (const SwayWindow& window : desktop_.Windows()) {
+            if (window.focused && window.id != mainWindow_)
+                dialog = window.id;
+        }
+        return dialog != 0;
+    });
+    return dialog;
+}
+
+void WaylandUser::AnswerFileDialog(const QString& path)
+{
+    const qint64 dialog = WaitForDialog();
+    // The file name field has the keyboard and may offer the last name chosen.
+    seat_.PressKeys(QStringLiteral("ctrl+a"));
+    seat_.Type(path);
+    seat_.PressKeys(QStringLiteral("Return"));
+    WaitUntil("the file dialog to close", [&] {
+        const std::vector<SwayWindow> windows = desktop_.Windows();
+        return std::ranges::none_of(windows, [&](const SwayWindow& window) { return window.id == dialog; });
+    });
+}
+
+void WaylandUser::SaveWithKeys(const QString& schemeName, const QString& path)
+{
+    PressKeys(QStringLiteral("ctrl+s"));
+    WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
+    // The prompt's edit has the keyboard and keeps the name typed last time.
+    seat_.PressKeys(QStringLiteral("ctrl+a"));
+    seat_.Type(schemeName);
+    seat_.PressKeys(QStringLiteral("Return"));
+    AnswerFileDialog(path);
+}
+
+void WaylandUser::OpenWithKeys(const QString& path)
+{
+    PressKeys(QStringLiteral("ctrl+o"));
+    AnswerFileDialog(path);
+}
+
+void WaylandUser::CloseMainWindow()
+{
+    ArriveAt(OnScreen(kCloseButton));
+    seat_.Click(OnScreen(kCloseButton));
+}
+
+testing::AssertionResult WaylandUser::Shows(const SchemeColours& colours)
+{
+    QImage screen;
+    QPoint origin;
+    const auto showsAll = [&] {
+        origin = Geometry(mainWindow_).topLeft();
+        screen = desktop_.Grab();
+        return std::ranges::all_of(kSamples, [&](const Sample& sample) {
+            return screen.pixelColor(origin + sample.point) == colours.Of(sample.group);
+        });
+    };
+    try {
+        WaitUntil("the preview's colours", showsAll);
+        return testing::AssertionSuccess();
+    } catch (const WaitTimeout& timeout) {
+        KeepPicture(screen);
+        testing::AssertionResult failure = testing::AssertionFailure();
+        failure << timeout.what() << ':';
+        for (const Sample& sample : kSamples) {
+            const QColor shown = screen.pixelColor(origin + sample.point);
+            if (shown != colours.Of(sample.group))
+                failure << "\n  " << sample.what << " shows " << Named(shown) << ", not " << Named(colours.Of(sample.group));
+        }
+        return failure;
+    }
+}
+
+testing::AssertionResult WaylandUser::ShowsHintBelow(QPoint windowPoint)
+{
+    const QPoint pointer = OnScreen(windowPoint);
+    const QPoint corner = pointer + kHintBelowPointer;
+    // A person's pointer comes onto the element and moves on it; coming onto it alone is no move.
+    ArriveAt(pointer - QPoint(2, 2));
+    seat_.MovePointer(pointer);
+    QImage screen;
+    try {
+        WaitUntil("a hint below the pointer", [&] {
+            screen = desktop_.Grab();
+            return screen.pixelColor(corner) == kHintFrame && screen.pixelColor(corner + QPoint(1, 1)) == kHintStrip
+                && screen.pixelColor(corner + QPoint(-1, 1)) != kHintFrame;
+        });
+        seat_.MovePointer(kRestingPlace);
+        return testing::AssertionSuccess();
+    } catch (const WaitTimeout& timeout) {
+        KeepPicture(screen);
+        seat_.MovePointer(kRestingPlace);
+        return testing::AssertionFailure() << timeout.what() << ": the pointer at " << Named(pointer) << ", "
+                                           << Named(corner) << " shows " << Named(screen.pixelColor(corner));
+    }
+}

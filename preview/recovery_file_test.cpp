@@ -1,0 +1,194 @@
+#include "recovery_file.h"
+
+#include "apply_scheme.h"
+#include "builtin_schemes.h"
+#include "capture_scheme.h"
+#include "colour_history.h"
+#include "open_scheme.h"
+#include "scheme_test_support.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
+namespace {
+
+PreviewModel ModelIn(std::string_view scheme)
+{
+    PreviewModel model;
+    ApplyScheme(model, FindBuiltinScheme(scheme).text, kBuiltinFirstDataLine);
+    return model;
+}
+
+// As opening a file reads them: empty lines left out.
+GroupColours ColoursOf(SchemeText text)
+{
+    std::erase(text, "");
+    PreviewModel model;
+    ApplyScheme(model, text, FirstDataLine(text));
+    return TakeGroupColours(model);
+}
+
+class RecoveryFileTest : public testing::Test {
+protected:
+    RecoveryFile Open() const
+    {
+        std::string why;
+        std::optional<RecoveryFile> file = RecoveryFile::Open(folder.Path("state"), why);
+        EXPECT_TRUE(file) << why;
+        return std::move(*file);
+    }
+
+    std::string InState(std::string_view name) const { return folder.Path("state/" + std::string(name)); }
+
+    std::vector<std::string> StateNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path("state")))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    }
+
+    // What an editor that died left: its colours, and a lock naming a process that is gone.
+    void LeftByADeadEditor(int slot, std::string_view bytes) const
+    {
+        std::filesystem::create_directories(folder.Path("state"));
+        folder.Write("state/recovery-" + std::to_string(slot) + ".lock", "999999999\n");
+        folder.Write("state/recovery-" + std::to_string(slot) + ".col", bytes);
+    }
+
+    TestFolder folder;
+};
+
+TEST_F(RecoveryFileTest, KeepsTheColoursAsASchemeFileAndRemovesIt)
+{
+    RecoveryFile file = Open();
+    EXPECT_EQ(file.Path(), InState("recovery-1.col"));
+    const PreviewModel tin = ModelIn("tin");
+    ASSERT_TRUE(file.Keep(tin));
+    EXPECT_THAT(StateNames(), ElementsAre("recovery-1.col", "recovery-1.lock"));
+
+    PreviewModel opened;
+    SchemeText col;
+    ASSERT_EQ(OpenSchemeFile(opened, col, file.Path()), OpenResult::Applied);
+    EXPECT_EQ(TakeGroupColours(opened), TakeGroupColours(tin));
+
+    file.Remove();
+    EXPECT_THAT(StateNames(), ElementsAre("recovery-1.lock"));
+}
+
+TEST_F(RecoveryFileTest, TheLockNamesTheEditorAndGoesWithItWhileUnsavedColoursStay)
+{
+    {
+        RecoveryFile file = Open();
+        EXPECT_EQ(TestFolder::Read(InState("recovery-1.lock")), std::to_string(::getpid()) + "\n");
+        ASSERT_TRUE(file.Keep(ModelIn("tin")));
+    }
+    EXPECT_THAT(StateNames(), ElementsAre("recovery-1.col"));
+}
+
+// Two editors at once: each its own slot, and neither offers the other's colours.
+TEST_F(RecoveryFileTest, TwoRunningEditorsKeepAFileEach)
+{
+    RecoveryFile first = Open();
+    ASSERT_TRUE(first.Keep(ModelIn("tin")));
+    RecoveryFile second = Open();
+    EXPECT_EQ(second.Path(), InState("recovery-2.col"));
+    EXPECT_FALSE(second.TakeOver());
+    ASSERT_TRUE(second.Keep(ModelIn("lead")));
+    EXPECT_EQ(ColoursOf(SplitLines(TestFolder::Read(first.Path()))), TakeGroupColours(ModelIn("tin")));
+    EXPECT_EQ(ColoursOf(SplitLines(TestFolder::Read(second.Path()))), TakeGroupColours(ModelIn("lead")));
+}
+
+TEST_F(RecoveryFileTest, ALockNamingADeadProcessDoesNotCount)
+{
+    LeftByADeadEditor(1, JoinLines(CaptureScheme(ModelIn("copper"), "recovered")));
+    struct stat status {};
+    ASSERT_EQ(::stat(InState("recovery-1.col").c_str(), &status), 0);
+
+    RecoveryFile file = Open();
+    EXPECT_EQ(file.Path(), InState("recovery-1.col"));
+    EXPECT_EQ(TestFolder::Read(InState("recovery-1.lock")), std::to_string(::getpid()) + "\n");
+    const std::optional<RecoveryFile::Left> left = file.TakeOver();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(ColoursOf(left->text), TakeGroupColours(ModelIn("copper")));
+    EXPECT_EQ(left->written, status.st_mtime);
+}
+
+// An editor died holding slot 3 while another runs in slot 1: the next editor, in slot 2, takes
+// over the colours of slot 3, and Remove answers for them.
+TEST_F(RecoveryFileTest, ColoursLeftInAnotherSlotBecomeThisSlots)
+{
+    RecoveryFile running = Open();
+    LeftByADeadEditor(3, JoinLines(FindBuiltinScheme("classic").text));
+    RecoveryFile file = Open();
+    ASSERT_EQ(file.Path(), InState("recovery-2.col"));
+    const std::optional<RecoveryFile::Left> left = file.TakeOver();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(ColoursOf(left->text), TakeGroupColours(ModelIn("classic")));
+    EXPECT_THAT(StateNames(), ElementsAre("recovery-1.lock", "recovery-2.col", "recovery-2.lock"));
+    file.Remove();
+    EXPECT_THAT(StateNames(), ElementsAre("recovery-1.lock", "recovery-2.lock"));
+}
+
+TEST_F(RecoveryFileTest, ADamagedFileIsSetAsideWithoutAnOffer)
+{
+    for (const std::string_view damaged : {std::string_view("ColourScheme\r\ncut off"),
+                                           std::string_view("0 0 0 100\r\nnot a number 1 2 100\r\n")}) {
+        LeftByADeadEditor(1, damaged);
+        RecoveryFile file = Open();
+        EXPECT_FALSE(file.TakeOver());
+        const std::vector<std::string> names = StateNames();
+        ASSERT_EQ(names.size(), 2U);
+        EXPECT_THAT(names[0], StartsWith("damaged-"));
+        EXPECT_EQ(TestFolder::Read(InState(names[0])), damaged);
+        EXPECT_EQ(names[1], "recovery-1.lock");
+        std::filesystem::remove(InState(names[0]));
+    }
+}
+
+TEST_F(RecoveryFileTest, AStateFolderThatCannotBeMadeSaysWhy)
+{
+    const std::string inTheWay = folder.Write("plain", "a file where the folder would be");
+    std::string why;
+    EXPECT_FALSE(RecoveryFile::Open(inTheWay + "/col-editor", why));
+    EXPECT_THAT(why, testing::HasSubstr(inTheWay + "/col-editor"));
+}
+
+TEST(StateFolder, FollowsXdgStateHomeAndFallsBackToTheHomeFolder)
+{
+    const auto restore = [](const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    const auto value = [](const char* name) {
+        const char* set = std::getenv(name);
+        return set ? std::optional<std::string>(set) : std::nullopt;
+    };
+    const std::optional<std::string> state = value("XDG_STATE_HOME");
+    const std::optional<std::string> home = value("HOME");
+
+    ::setenv("HOME", "/home/someone", 1);
+    ::setenv("XDG_STATE_HOME", "/var/state", 1);
+    EXPECT_EQ(StateFolder(), "/var/state/col-editor");
+    ::setenv("XDG_STATE_HOME", "relative/state", 1);
+    EXPECT_EQ(StateFolder(), "/home/someone/.local/state/col-editor");
+    ::unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(StateFolder(), "/home/someone/.local/state/col-editor");
+
+    restore("XDG_STATE_HOME", state ? state->c_str() : nullptr);
+    restore("HOME", home ? home->c_str() : nullptr);
+}
+
+}  // namespace
