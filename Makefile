@@ -57,9 +57,11 @@ sanitize: $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Each fuzzer for FUZZ_SECONDS.
+FUZZERS := open_scheme_fuzzer save_scheme_fuzzer
 fuzz: $(FUZZ_BUILD)/build.ninja
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target open_scheme_fuzzer
-	fuzz/run-fuzzer $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
+	for fuzzer in $(FUZZERS); do fuzz/run-fuzzer $(FUZZ_BUILD) $$fuzzer $(FUZZ_SECONDS) || exit 1; done
 
 test: FUZZ_SECONDS = 30
 test: build sanitize fuzz

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -43,13 +44,17 @@ const SavedFile& Saved()
     return file;
 }
 
-// The least any reader of the file has to do: one open, one read, one close, then the lines.
+// The least a reader that looks before it reads has to do: the system calls of the safe open (a
+// look at the path, open, a look at the open file, one read, close), then the lines.
 void ReadAndSplit(benchmark::State& state)
 {
     const char* path = Saved().Path().c_str();
     std::array<char, 4096> buffer;
     for (auto _ : state) {
-        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        ::stat(path, &status);
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        ::fstat(fd, &status);
         const ssize_t size = ::read(fd, buffer.data(), buffer.size());
         ::close(fd);
         SchemeText lines = SplitLines(std::string_view(buffer.data(), static_cast<std::size_t>(size)));

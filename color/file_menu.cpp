@@ -10,7 +10,7 @@
 #include "flat_panel.h"
 #include "name_prompt.h"
 #include "open_scheme.h"
-#include "scheme_name_codec.h"
+#include "scheme_name.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,18 +21,6 @@
 #include <optional>
 
 namespace {
-
-struct HandlerRow {
-    std::string_view name;
-    void (FileMenu::*run)();
-};
-
-QString MisfitMessage(const QString& misfit)
-{
-    return QStringLiteral("Имя палитры нельзя записать: знака «%1» нет в кодировке windows-1251, "
-                          "в которой телефон читает имя. Замените этот знак.")
-        .arg(misfit);
-}
 
 // What the user is told of a file that was not applied, without an error.
 struct RefusalRow {
@@ -71,8 +59,6 @@ FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, Comma
     , model_(model)
     , dialogs_(dialogs)
     , runCommand_(std::move(runCommand))
-    // Made in this order, so that the menus drop over the prompt too: it stays open beside them.
-    , prompt_(new NamePrompt(&window))
     , mfile1_(BuildFileMenu(&window))
     , mfile2_(BuildSchemeSubmenu(&window))
 {
@@ -88,13 +74,32 @@ FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, Comma
         HandlerRow{"FlatButton34MouseMove", &FileMenu::CloseSubmenu},
         HandlerRow{"FlatButton33Click", &FileMenu::Exit},
         HandlerRow{"FlatButton33MouseMove", &FileMenu::CloseSubmenu},
-        HandlerRow{"FlatButton38Click", &FileMenu::SaveScheme},
-        HandlerRow{"FlatButton39Click", &FileMenu::HideNamePrompt},
     };
-    for (const HandlerRow& row : kHandlers)
-        Bind(row.name, [this, run = row.run] { (this->*run)(); });
+    BindAll(kHandlers);
     for (const SchemeItem& item : SchemeItems())
         Bind(item.click, [this, scheme = item.scheme] { ApplyBuiltinScheme(scheme); });
+}
+
+void FileMenu::BindAll(std::span<const HandlerRow> handlers)
+{
+    for (const HandlerRow& row : handlers)
+        Bind(row.name, [this, run = row.run] { (this->*run)(); });
+}
+
+// Made when "Сохранить" first asks for it, which spares the start-up its edit and buttons. It lies
+// under the menus, so that they drop over it too: it stays open beside them.
+NamePrompt& FileMenu::Prompt()
+{
+    if (!prompt_) {
+        prompt_ = new NamePrompt(&window_);
+        prompt_->stackUnder(mfile1_);
+        static constexpr std::array kPromptHandlers{
+            HandlerRow{"FlatButton38Click", &FileMenu::SaveScheme},
+            HandlerRow{"FlatButton39Click", &FileMenu::HideNamePrompt},
+        };
+        BindAll(kPromptHandlers);
+    }
+    return *prompt_;
 }
 
 void FileMenu::Bind(std::string_view handler, const std::function<void()>& run)
@@ -172,13 +177,13 @@ void FileMenu::StartSave()
 
 void FileMenu::ShowNamePrompt()
 {
-    prompt_->show();
-    prompt_->setFocus();
+    Prompt().show();
+    Prompt().setFocus();
 }
 
 void FileMenu::HideNamePrompt()
 {
-    prompt_->hide();
+    Prompt().hide();
     emit saveEnded(false);
 }
 
@@ -187,19 +192,14 @@ void FileMenu::SaveScheme()
     std::optional<bool> written;  // set once the name is taken
     RunCommand([this, &written] {
         save_.clear();
-        const QString name = prompt_->name();
-        if (!IsAcceptableSchemeName(name.toStdString())) {
-            dialogs_.Message(&window_, QStringLiteral("Неправельное имя!"));
+        const SchemeNameVerdict verdict = JudgeSchemeName(Prompt().name().toStdString());
+        if (!verdict.refusal.empty()) {
+            dialogs_.Message(&window_, QString::fromStdString(verdict.refusal));
             return;
         }
-        const EncodedSchemeName encoded = EncodeSchemeName(name);
-        if (!encoded.misfit.isEmpty()) {
-            dialogs_.Message(&window_, MisfitMessage(encoded.misfit));
-            return;
-        }
-        save_ = CaptureScheme(model_, encoded.bytes);
+        save_ = CaptureScheme(model_, verdict.bytes);
         CloseMenus();
-        prompt_->hide();
+        Prompt().hide();
         written = false;
 
         const std::optional<QString> chosen = dialogs_.SaveFileName(&window_);

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <span>
 #include <string_view>
 
 class Dialogs;
@@ -46,7 +47,14 @@ signals:
     void saveEnded(bool written);
 
 private:
+    struct HandlerRow {
+        std::string_view name;
+        void (FileMenu::*run)();
+    };
+
     void Bind(std::string_view handler, const std::function<void()>& run);
+    void BindAll(std::span<const HandlerRow> handlers);
+    NamePrompt& Prompt();
     void RunCommand(const std::function<void()>& command);
 
     void ToggleFileMenu();
@@ -63,7 +71,7 @@ private:
     PreviewModel& model_;
     Dialogs& dialogs_;
     CommandRunner runCommand_;
-    NamePrompt* prompt_;
+    NamePrompt* prompt_ = nullptr;  // made on first use
     FlatPanel* mfile1_;
     FlatPanel* mfile2_;
     SchemeText col_;

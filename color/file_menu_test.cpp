@@ -90,14 +90,19 @@ TEST_F(FileMenuTest, MenusOpenAndCloseByTheStateTable)
         {Event::ClickBareWindow, false, false, true},
         {Event::ClickPromptClose, false, false, false},
     };
+    // The prompt is made by the first "Сохранить"; until then it is not there at all.
+    const auto promptShown = [this] {
+        const auto* prompt = form.findChild<QWidget*>(QStringLiteral("mfile3"));
+        return prompt && prompt->isVisible();
+    };
     EXPECT_FALSE(Shown("mfile1"));
     EXPECT_FALSE(Shown("mfile2"));
-    EXPECT_FALSE(Shown("mfile3"));
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("mfile3")), nullptr);
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         perform(steps[i].event);
         EXPECT_EQ(Shown("mfile1"), steps[i].menu) << "step " << i;
         EXPECT_EQ(Shown("mfile2"), steps[i].submenu) << "step " << i;
-        EXPECT_EQ(Shown("mfile3"), steps[i].prompt) << "step " << i;
+        EXPECT_EQ(promptShown(), steps[i].prompt) << "step " << i;
     }
 }
 

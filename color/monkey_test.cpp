@@ -167,6 +167,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
 
         menu_ = form_.findChild<FileMenu*>();
+        // The name prompt is made by the first "Сохранить"; the monkey aims at its edit and buttons from the start.
+        for (const char* name : {"FlatButton25", "FlatButton34", "FlatButton39", "FlatButton25"})
+            QTest::mouseClick(Find(name), Qt::LeftButton);
         edit_ = Find<FlatEdit>("FlatEdit1");
         fileMenu_ = Find("mfile1");
         submenu_ = Find("mfile2");

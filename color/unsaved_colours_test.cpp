@@ -193,7 +193,8 @@ TEST_F(UnsavedColoursTest, CancelOnEveryWayOfClosingLeavesEverythingAsItWas)
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(Colours(model()), edited);
         EXPECT_EQ(RecoveryFiles(), recovery);
-        EXPECT_FALSE(Shown("mfile3"));
+        const auto* prompt = form.findChild<QWidget*>(QStringLiteral("mfile3"));  // made by the first save
+        EXPECT_TRUE(prompt == nullptr || !prompt->isVisible());
     }
 }
 

@@ -29,10 +29,11 @@ MemoryFile::~MemoryFile()
     ::close(fd_);
 }
 
+// Written over the old bytes and cut to length only when shorter: every system call counts when
+// each input of a fuzzer takes a few.
 void MemoryFile::Replace(std::string_view bytes)
 {
-    if (::ftruncate(fd_, 0) != 0)
-        ThrowLastError("ftruncate");
+    const off_t size = static_cast<off_t>(bytes.size());
     off_t offset = 0;
     while (!bytes.empty()) {
         const ssize_t written = ::pwrite(fd_, bytes.data(), bytes.size(), offset);
@@ -43,4 +44,7 @@ void MemoryFile::Replace(std::string_view bytes)
         offset += written;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+    if (size < size_ && ::ftruncate(fd_, size) != 0)
+        ThrowLastError("ftruncate");
+    size_ = size;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,6 @@ public:
 
 private:
     int fd_;
+    off_t size_ = 0;
     std::string path_;
 };

@@ -5,72 +5,54 @@
 
 #include "capture_scheme.h"
 #include "command_error.h"
+#include "fuzz_checks.h"
 #include "memory_file.h"
 #include "open_scheme.h"
 #include "preview_model.h"
+#include "preview_snapshot.h"
 #include "scheme_text.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
-#include <vector>
 
-namespace {
-
-using PreviewColours = std::vector<std::array<TColor, kColourRoleCount>>;
-
-PreviewColours AllColours(const PreviewModel& model)
-{
-    PreviewColours colours;
-    for (const PreviewElement& element : model.Elements())
-        colours.push_back(element.colours);
-    return colours;
-}
-
-// Aborting hands the input to libFuzzer as a crash, with the broken promise on stderr.
-void Require(bool holds, const char* promise)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "broken: %s\n", promise);
-    std::abort();
-}
-
-}  // namespace
-
+// One model serves every input: opening changes nothing but the colours, and once every group has
+// been set, setting the 38 group colours back restores all of them. So each input costs its reads
+// and a comparison of the colours, not a copy of the whole model with its layout, names and hints.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static MemoryFile file;
-    // Copied for each input: far cheaper than building the layout again, and the same start.
-    static const PreviewModel startModel;
-    static const PreviewColours startColours = AllColours(startModel);
+    static PreviewModel& model = StartedPreview();
+    static const PreviewSnapshot start(model);
+    static PreviewSnapshot opened(model);
 
-    file.Replace({reinterpret_cast<const char*>(data), size});
-    PreviewModel model = startModel;
+    // Made for each input: libFuzzer takes an input that leaves more blocks allocated than it
+    // found for a leak, and checks it again, slowly.
     SchemeText col;
+    file.Replace({reinterpret_cast<const char*>(data), size});
     try {
         if (OpenSchemeFile(model, col, file.Path()) != OpenResult::Applied) {
-            Require(AllColours(model) == startColours, "a text that is no scheme leaves the preview as it was");
+            Require(start.Matches(model), "a text that is no scheme leaves the preview as it was");
             return 0;
         }
     } catch (const CommandError&) {
-        Require(AllColours(model) == startColours, "a file that fails to apply leaves the preview as it was");
+        Require(start.Matches(model), "a file that fails to apply leaves the preview as it was");
         return 0;
     }
 
+    opened.Take(model);
     // "end" reads as no colour: after the last line, it is no data whatever the text before it.
+    // Every group away from its colour first, so that opening has to set each one.
     file.Replace(std::string(reinterpret_cast<const char*>(data), size) + "\nend\n");
-    PreviewModel withLineAfter = startModel;
-    Require(OpenSchemeFile(withLineAfter, col, file.Path()) == OpenResult::Applied, "a line after the data is accepted");
-    Require(AllColours(withLineAfter) == AllColours(model), "a line after the data moves no entry");
+    opened.Invert(model);
+    Require(OpenSchemeFile(model, col, file.Path()) == OpenResult::Applied, "a line after the data is accepted");
+    Require(opened.Matches(model), "a line after the data moves no entry");
 
     file.Replace(JoinLines(CaptureScheme(model, "fuzz")));
-    PreviewModel reopened = startModel;
-    Require(OpenSchemeFile(reopened, col, file.Path()) == OpenResult::Applied, "a saved scheme is accepted");
-    Require(AllColours(reopened) == AllColours(model), "a saved scheme opens to the preview it was saved from");
+    // Every group away from the colour it was saved with, so that reopening has to set each one.
+    opened.Invert(model);
+    Require(OpenSchemeFile(model, col, file.Path()) == OpenResult::Applied, "a saved scheme is accepted");
+    Require(opened.Matches(model), "a saved scheme opens to the preview it was saved from");
+    start.Restore(model);
     return 0;
 }

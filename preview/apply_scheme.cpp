@@ -57,10 +57,41 @@ std::int32_t ToInteger(std::string_view field)
     throw NotAnIntegerError(field);
 }
 
+// The form every saved and built-in line takes: three fields of one to three digits, each closed
+// by a space. Read in one pass; anything else goes the general way, which also names what fails.
+std::optional<TColor> ParseShortFields(std::string_view line)
+{
+    std::array<std::int32_t, 3> values{};
+    std::size_t at = 0;
+    for (std::int32_t& value : values) {
+        const std::size_t start = at;
+        while (at < line.size() && at - start < 3 && line[at] >= '0' && line[at] <= '9')
+            value = value * 10 + (line[at++] - '0');
+        if (at == start || at == line.size() || line[at] != ' ')
+            return std::nullopt;
+        ++at;
+    }
+    return ComposeColor(values[0], values[1], values[2]);
+}
+
+// The group each step of ApplyOrder sets, looked up once rather than on every application.
+const std::array<ColourGroup, ApplyOrder.size()>& ApplyOrderGroups()
+{
+    static const std::array<ColourGroup, ApplyOrder.size()> groups = [] {
+        std::array<ColourGroup, ApplyOrder.size()> found{};
+        for (std::size_t step = 0; step < ApplyOrder.size(); ++step)
+            found[step] = FindCapturedEntry(ApplyOrder[step])->group;
+        return found;
+    }();
+    return groups;
+}
+
 }  // namespace
 
 TColor ParseEntryLine(std::string_view line)
 {
+    if (const std::optional<TColor> colour = ParseShortFields(line))
+        return *colour;
     const std::string_view red = TakeField(line);
     const std::string_view green = TakeField(line);
     const std::string_view blue = TakeField(line);
@@ -91,6 +122,7 @@ void ApplyScheme(PreviewModel& model, const SchemeText& text, int firstDataLine)
         colours[step] = ParseEntryLine(text[static_cast<std::size_t>(line)]);
     }
 
+    const std::array<ColourGroup, ApplyOrder.size()>& groups = ApplyOrderGroups();
     for (std::size_t step = 0; step < ApplyOrder.size(); ++step)
-        model.SetGroupColour(FindCapturedEntry(ApplyOrder[step])->group, colours[step]);
+        model.SetGroupColour(groups[step], colours[step]);
 }

@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"12 34 56  x\ty", ComposeColor(12, 34, 56)},
                       GoodLine{"+12 -0 000000000000000000056 000", ComposeColor(12, 0, 56)},
                       GoodLine{"2147483647 -2147483648 0 100", ComposeColor(255, 0, 0)},
-                      GoodLine{"240 240 240 000", ComposeColor(240, 240, 240)}));
+                      GoodLine{"240 240 240 000", ComposeColor(240, 240, 240)},
+                      GoodLine{"999 0064 1 100", ComposeColor(231, 64, 1)},
+                      GoodLine{"1 2 3456 100", ComposeColor(1, 2, 128)}));
 
 struct BadLine {
     const char* name;
