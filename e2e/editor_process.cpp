@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#include <QRegularExpression>
+
 #include <stdexcept>
 
 namespace {
@@ -34,6 +36,12 @@ QProcessEnvironment CleanEnvironment(const QString& display, const QString& fold
     environment.insert(QStringLiteral("XDG_DATA_HOME"), MadeFolder(folder, QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), MadeFolder(folder, QStringLiteral("cache")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    // What the sanitizer build's tests tell the sanitizers: the suppressions of the system's own leaks among them.
+    const QProcessEnvironment outside = QProcessEnvironment::systemEnvironment();
+    for (const QString& options : {QStringLiteral("ASAN_OPTIONS"), QStringLiteral("LSAN_OPTIONS"), QStringLiteral("UBSAN_OPTIONS")}) {
+        if (outside.contains(options))
+            environment.insert(options, outside.value(options));
+    }
     return environment;
 }
 
@@ -59,5 +67,34 @@ QString EditorProcess::Report()
     const QString state = process_.state() == QProcess::NotRunning
         ? QStringLiteral("col-editor has ended, exit code %1").arg(process_.exitCode())
         : QStringLiteral("col-editor is running");
-    return state + QStringLiteral("; its error output:\n") + QString::fromLocal8Bit(process_.readAllStandardError());
+    return state + QStringLiteral("; its error output:\n") + ErrorOutput();
+}
+
+QString EditorProcess::ErrorOutput()
+{
+    errorOutput_ += QString::fromLocal8Bit(process_.readAllStandardError());
+    return errorOutput_;
+}
+
+long EditorProcess::ResidentKilobytes() const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process_.processId()));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("col-editor is not running");
+    static const QRegularExpression resident(QStringLiteral("^VmRSS:\\s+(\\d+) kB$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = resident.match(QString::fromLatin1(status.readAll()));
+    if (!match.hasMatch())
+        throw std::runtime_error("no VmRSS in the status of col-editor");
+    return match.captured(1).toLong();
+}
+
+int EditorProcess::WaitForEnd()
+{
+    // Leak checking at the end of a sanitizer build takes a while.
+    constexpr int kEndMilliseconds = 60'000;
+    if (!process_.waitForFinished(kEndMilliseconds))
+        throw std::runtime_error("col-editor did not end");
+    if (process_.exitStatus() != QProcess::NormalExit)
+        throw std::runtime_error("col-editor crashed");
+    return process_.exitCode();
 }

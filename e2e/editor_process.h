@@ -14,7 +14,14 @@ public:
 
     // Whether it still runs, and what it wrote to its error output: for the report of a failed test.
     QString Report();
+    // Everything it wrote to its error output so far.
+    QString ErrorOutput();
+    // Its resident memory now, in kilobytes.
+    long ResidentKilobytes() const;
+    // Waits for it to end by itself; gives its exit code. Throws when it does not end in time or crashes.
+    int WaitForEnd();
 
 private:
     QProcess process_;
+    QString errorOutput_;
 };

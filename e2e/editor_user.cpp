@@ -212,6 +212,12 @@ void EditorUser::CloseFileMenu()
     WaitUntil("the file menu to close", [&] { return ColourAt(display_.Grab(), kFileMenuFace) != kShellBlue; });
 }
 
+void EditorUser::Exit()
+{
+    OpenFileMenu();
+    ClickAndStepAside(kExitItem);
+}
+
 void EditorUser::PressKeys(const QString& keys)
 {
     ClickAndStepAside(kTitleStripBlank);

@@ -40,6 +40,8 @@ public:
     void CloseTheBox();
     // A click on "Файл" while the file menu is open, and the menu closes.
     void CloseFileMenu();
+    // "Файл", "Выход".
+    void Exit();
 
     // The keys pressed in the main window, which is first given the keyboard with a click on its
     // title strip: with no window manager a window gets the keyboard back only so.

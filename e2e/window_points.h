@@ -24,6 +24,7 @@ inline constexpr QPoint kTitleStripBlank{300, 12};
 inline constexpr QPoint kNewItem{40, 28};
 inline constexpr QPoint kOpenItem{40, 44};
 inline constexpr QPoint kSaveItem{40, 60};
+inline constexpr QPoint kExitItem{40, 76};
 // The face of "Выход", left of its caption: shell blue only while the menu is open.
 inline constexpr QPoint kFileMenuFace{11, 76};
 
