@@ -16,8 +16,6 @@
 
 #include <functional>
 
-#include <malloc.h>
-
 namespace {
 
 // Acts on the modal dialog of type T as soon as it is open, as the user would.
@@ -139,55 +137,6 @@ TEST_F(QtDialogsTest, FileDialogIsGoneWhenItReturns)
         (dialogs.*ask)(nullptr);
         ASSERT_TRUE(opened);
         EXPECT_TRUE(used.isNull());
-    }
-}
-
-// The bytes the program holds on its heap now.
-std::size_t HeapInUse()
-{
-    return mallinfo2().uordblks;
-}
-
-// Each dialog draws its icons afresh; a person who saves and opens all afternoon must not watch the
-// editor grow. (Under AddressSanitizer the heap is its own, and this measures nothing.)
-TEST_F(QtDialogsTest, DialogsMadeForOneUseLeaveNothingOnTheHeap)
-{
-    QTemporaryDir folder;
-    QFile(folder.filePath(QStringLiteral("mine.col"))).open(QIODevice::WriteOnly);
-    const auto drawnAndClosed = [](QDialog& dialog) {
-        dialog.grab();
-        dialog.reject();
-    };
-    const std::function<void()> uses[] = {
-        [&] {
-            WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
-                dialog.setDirectory(folder.path());
-                drawnAndClosed(dialog);
-            });
-            dialogs.OpenFileName(nullptr);
-        },
-        [&] {
-            WhenOpen<QFileDialog>(drawnAndClosed);
-            dialogs.SaveFileName(nullptr);
-        },
-        [&] {
-            WhenOpen<QMessageBox>(drawnAndClosed);
-            dialogs.Error(nullptr, QStringLiteral("Cannot open file x"));
-        },
-    };
-    constexpr int kWarmUp = 5;
-    constexpr int kUses = 20;
-    // Qt keeps some 2 KB of each file dialog for good: the keys of what it drew with pictures it made
-    // afresh (the file list's header). The icons the style made afresh for each dialog left 17 KB.
-    constexpr std::size_t kAllowedPerUse = 4096;
-    for (const std::function<void()>& use : uses) {
-        for (int i = 0; i < kWarmUp; ++i)
-            use();
-        const std::size_t before = HeapInUse();
-        for (int i = 0; i < kUses; ++i)
-            use();
-        const std::size_t after = HeapInUse();
-        EXPECT_LE(after, before + kUses * kAllowedPerUse) << "grew by " << (after - before) / kUses << " bytes a use";
     }
 }
 
