@@ -10,6 +10,10 @@ FUZZ_BUILD := build-fuzz
 CONFIGURE  := cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 NO_WINDOWS := -DCOL_EDITOR_GUI=OFF -DCOL_EDITOR_BENCH=OFF
 SANITIZERS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+# For every program of the sanitizer build, the test programs and the editor they start alike.
+# The leaks that the system's libraries keep till the end are suppressed by library, never ours.
+SANITIZER_OPTIONS := ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak-suppressions \
+	UBSAN_OPTIONS=print_stacktrace=1
 
 .PHONY: all deps configure build run test sanitize fuzz soak bench clean
 # Steps run one after another in the order listed (`test` prints ctest's summary last);
@@ -24,8 +28,9 @@ deps:
 $(BUILD)/build.ninja: CMakeLists.txt | deps
 	$(CONFIGURE) -B $(BUILD)
 
+# Every target but the benchmarks, our code instrumented; Qt and the system's libraries as Debian ships them.
 $(ASAN_BUILD)/build.ninja: CMakeLists.txt | deps
-	$(CONFIGURE) -B $(ASAN_BUILD) $(NO_WINDOWS) -DCMAKE_CXX_COMPILER=g++ "-DCMAKE_CXX_FLAGS=$(SANITIZERS)"
+	$(CONFIGURE) -B $(ASAN_BUILD) -DCOL_EDITOR_BENCH=OFF -DCMAKE_CXX_COMPILER=g++ "-DCMAKE_CXX_FLAGS=$(SANITIZERS)"
 
 $(FUZZ_BUILD)/build.ninja: CMakeLists.txt | deps
 	$(CONFIGURE) -B $(FUZZ_BUILD) $(NO_WINDOWS) -DCMAKE_CXX_COMPILER=clang++ -DCOL_EDITOR_FUZZ=ON
@@ -52,10 +57,11 @@ install: build
 deb: build
 	cd $(BUILD) && cpack
 
-# The tests of the plain C++ folders under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer: the plain C++
+# folders, the windows on Qt's offscreen platform, the monkey test and the end-to-end tests on X.
 sanitize: $(ASAN_BUILD)/build.ninja
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(SANITIZER_OPTIONS) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_OPTIONS) ctest --output-on-failure -j $(JOBS)
 
 # Each fuzzer for FUZZ_SECONDS.
 FUZZERS := open_scheme_fuzzer save_scheme_fuzzer

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#include <QRegularExpression>
+
 #include <stdexcept>
 
 namespace {
@@ -44,6 +46,12 @@ QProcessEnvironment CleanEnvironment(const QProcessEnvironment& platform, const 
     environment.insert(QStringLiteral("XDG_STATE_HOME"), MadeFolder(folder, QStringLiteral("state"), account));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(platform);
+    // What the sanitizer build's tests tell the sanitizers: the suppressions of the system's own leaks among them.
+    const QProcessEnvironment outside = QProcessEnvironment::systemEnvironment();
+    for (const QString& options : {QStringLiteral("ASAN_OPTIONS"), QStringLiteral("LSAN_OPTIONS"), QStringLiteral("UBSAN_OPTIONS")}) {
+        if (outside.contains(options))
+            environment.insert(options, outside.value(options));
+    }
     return environment;
 }
 
@@ -92,7 +100,25 @@ QString EditorProcess::Report()
     const QString state = process_.state() == QProcess::NotRunning
         ? QStringLiteral("col-editor has ended, exit code %1").arg(process_.exitCode())
         : QStringLiteral("col-editor is running");
-    return state + QStringLiteral("; its error output:\n") + QString::fromLocal8Bit(process_.readAllStandardError());
+    return state + QStringLiteral("; its error output:\n") + ErrorOutput();
+}
+
+QString EditorProcess::ErrorOutput()
+{
+    errorOutput_ += QString::fromLocal8Bit(process_.readAllStandardError());
+    return errorOutput_;
+}
+
+long EditorProcess::ResidentKilobytes() const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process_.processId()));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("col-editor is not running");
+    static const QRegularExpression resident(QStringLiteral("^VmRSS:\\s+(\\d+) kB$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = resident.match(QString::fromLatin1(status.readAll()));
+    if (!match.hasMatch())
+        throw std::runtime_error("no VmRSS in the status of col-editor");
+    return match.captured(1).toLong();
 }
 
 std::optional<int> EditorProcess::WaitForEnd()

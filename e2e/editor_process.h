@@ -34,7 +34,12 @@ public:
     bool Runs();
     // Ended at once, as by a crash: SIGKILL.
     void Kill();
+    // Everything it wrote to its error output so far.
+    QString ErrorOutput();
+    // Its resident memory now, in kilobytes.
+    long ResidentKilobytes() const;
 
 private:
     QProcess process_;
+    QString errorOutput_;
 };

@@ -27,6 +27,8 @@ public:
     XDisplay& Display() { return display_; }
     // Whether the editor still runs, and what it wrote to its error output.
     QString Report() { return editor_.Report(); }
+    // The running program itself, for what a user does not see: its memory, its end.
+    EditorProcess& Editor() { return editor_; }
 
     // Whether the editor ended, given the user's patience.
     bool EditorEnded() { return editor_.Ended(); }

@@ -43,8 +43,14 @@ protected:
         user_ = &session_->User();
     }
 
+    // A sanitizer build's editor reports on its error output what it finds, and then most often ends.
     void TearDown() override
     {
+        if (session_) {
+            const QString errors = session_->Editor().ErrorOutput();
+            for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+                EXPECT_FALSE(errors.contains(QLatin1String(report))) << "the editor reported " << report;
+        }
         if (HasFailure() && session_)
             std::cerr << session_->Report().toStdString() << '\n';
     }

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +21,10 @@
 namespace {
 
 constexpr int kDefaultRounds = 10;
+// The editor's resident memory after the last round may exceed that after this round by kMemoryAllowance:
+// what one-time caches fill has been filled by then.
+constexpr int kSettledRound = 10;
+constexpr long kMemoryAllowanceKilobytes = 2048;
 
 int Rounds()
 {
@@ -111,9 +117,12 @@ protected:
     const QString badLine_ = folder_.filePath(QStringLiteral("bad.col"));
 };
 
+// Ends with "Выход", so that a sanitizer build's editor checks for leaks on its way out.
 TEST_F(Soak, RoundsOfSavingAndOpeningInOneRunningEditor)
 {
     const int rounds = Rounds();
+    long settledMemory = 0;
+    long lastMemory = 0;
     // A failed round leaves the editor in a state the next round cannot build on: the test ends there.
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round) + " of " + std::to_string(rounds));
@@ -121,10 +130,23 @@ TEST_F(Soak, RoundsOfSavingAndOpeningInOneRunningEditor)
             SaveAndOpenRound(round);
             if (!HasFailure())
                 OpenFilesThatFail();
+            lastMemory = session_->Editor().ResidentKilobytes();
+            if (round + 1 == kSettledRound)
+                settledMemory = lastMemory;
         } catch (const std::exception& failure) {
             ADD_FAILURE() << failure.what();
         }
     }
+    ASSERT_FALSE(HasFailure());
+    std::cout << "col-editor's resident memory: " << settledMemory << " KB after round " << kSettledRound << ", "
+              << lastMemory << " KB after round " << rounds << std::endl;
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer holds freed memory back for a while, so there it grows whatever the program does.
+    if (rounds > kSettledRound)
+        EXPECT_LE(lastMemory - settledMemory, kMemoryAllowanceKilobytes) << "the editor grew";
+#endif
+    user_->Close(EditorUser::Closing::ExitItem);
+    EXPECT_EQ(session_->Editor().WaitForEnd(), std::optional<int>(0));
 }
 
 } // namespace
