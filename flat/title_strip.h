@@ -25,6 +25,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Asks the window system to move the window under the pointer; false where it will not.
+    bool AskSystemMove();
+
     ScaledPicture picture_;
-    std::optional<QPoint> grabOffset_;  // pointer minus window position while dragging
+    std::optional<QPoint> grabOffset_;  // pointer minus window position while the strip moves it
+    bool systemAsked_ = false;          // the window system was asked during this press
 };
