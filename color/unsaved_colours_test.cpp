@@ -366,9 +366,12 @@ protected:
         WriteFile(QDir(StateFolderPath()).filePath(QStringLiteral("recovery-1.lock")), "999999999\n");
     }
 
-    void Start()
+    // With a file named, as the command line names one.
+    void Start(const QString& fileOnceShown = {})
     {
         form.emplace(dialogs);
+        if (!fileOnceShown.isEmpty())
+            form->OpenOnceShown(fileOnceShown);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
         QCoreApplication::processEvents();
@@ -429,11 +432,7 @@ TEST_F(RecoveryAtStartTest, WithAStartFileTheColoursComeBackOverTheFile)
     const QString tin = folder.filePath(QStringLiteral("tin.col"));
     WriteFile(tin, QByteArray::fromStdString(JoinLines(FindBuiltinScheme("tin").text)));
     dialogs.confirmAnswers = {true};
-    form.emplace(dialogs);
-    form->OpenOnceShown(tin);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
-    QCoreApplication::processEvents();
+    Start(tin);
     ASSERT_EQ(dialogs.questions.size(), 1U);
     EXPECT_EQ(Colours(form->Model()), ColoursOf("multifund"));
     EXPECT_EQ(ColoursIn(left), TakeGroupColours(form->Model())) << "still kept: the colours are unsaved";

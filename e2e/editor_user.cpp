@@ -15,14 +15,6 @@ using namespace WindowPoints;
 
 namespace {
 
-constexpr QSize kMainWindowSize{616, 378};
-constexpr QSize kAboutWindowSize{410, 211};
-// "О программе" (464, 3, 89 x 17) in the main window's title strip.
-constexpr QPoint kAboutButton{508, 11};
-
-// Off the window, where the pointer rests between steps, so that no hint pops up over the picture.
-constexpr QPoint kRestingPlace{1000, 740};
-
 // Every window of the program, dialogs included; by what they show, not by their titles, which
 // follow the language of the dialogs.
 const QStringList kEditorWindows{QStringLiteral("--classname"), QStringLiteral("^col-editor$")};

@@ -12,15 +12,9 @@ using namespace WindowPoints;
 
 namespace {
 
-constexpr QSize kMainWindowSize{616, 378};
-constexpr QSize kAboutWindowSize{410, 211};
-
-// Off the windows, where the pointer rests between steps, so that no hint pops up over the picture.
-constexpr QPoint kRestingPlace{1000, 740};
 // The main window's right border strip: a click there does nothing but give the window the keyboard.
 // Not the title strip, whose press asks the desktop to move the window.
 constexpr QPoint kRightBorder{614, 200};
-constexpr QPoint kAboutButton{508, 11};
 // A point of the about window's bottom border strip, in the shell's blue.
 constexpr QPoint kAboutBottomBorder{200, 209};
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QSize>
 
 #include <algorithm>
 #include <array>
@@ -85,5 +86,16 @@ inline bool LookAlike(const SchemeColours& one, const SchemeColours& other)
 
 // A click here opens the colour dialog for `WorkspaceBackground`.
 inline constexpr QPoint kScreenBackground = kSamples[0].point;
+
+// "О программе" (464, 3, 89 x 17) in the main window's title strip.
+inline constexpr QPoint kAboutButton{508, 11};
+
+// The two windows' sizes, by which the user tells them from the dialogs.
+inline constexpr QSize kMainWindowSize{616, 378};
+inline constexpr QSize kAboutWindowSize{410, 211};
+
+// On the screen, off the windows, where the pointer rests between steps, so that no hint pops up
+// over the picture.
+inline constexpr QPoint kRestingPlace{1000, 740};
 
 } // namespace WindowPoints
