@@ -371,6 +371,9 @@ void EditorUser::DragWindow(QPoint offset)
 {
     const QPoint grabbed = OnScreen(kTitleStripBlank);
     display_.PressButton(grabbed);
+    // A window manager moves the window once it has taken the pointer and the keyboard for it.
+    if (display_.HasWindowManager())
+        WaitUntil("the window manager to take up the move", [&] { return display_.KeyboardGrabbed(); });
     display_.MovePointer(grabbed + offset / 2);
     display_.MovePointer(grabbed + offset);
     display_.ReleaseButton();

@@ -191,3 +191,18 @@ bool XDisplay::HasWindowManager()
     const auto property = PropertyOf(connection_, RootOf(connection_), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
     return property && xcb_get_property_value_length(property.get()) > 0;
 }
+
+bool XDisplay::KeyboardGrabbed()
+{
+    const auto grab = Owned(xcb_grab_keyboard_reply(
+        connection_,
+        xcb_grab_keyboard(connection_, 0, RootOf(connection_), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr));
+    if (!grab)
+        throw std::runtime_error("the X server did not answer a keyboard grab");
+    if (grab->status == XCB_GRAB_STATUS_SUCCESS) {
+        xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
+    return grab->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+}

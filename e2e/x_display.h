@@ -55,6 +55,8 @@ public:
     std::vector<MappedWindow> MappedTopLevelWindows();
     // Whether a window manager has announced itself on the screen.
     bool HasWindowManager();
+    // Whether another client holds the keyboard, as a window manager does while it moves a window.
+    bool KeyboardGrabbed();
 
     // The whole screen as it is shown now.
     QImage Grab();

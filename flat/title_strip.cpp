@@ -5,6 +5,11 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 TitleStrip::TitleStrip(QWidget* parent)
@@ -27,13 +32,36 @@ void TitleStrip::paintEvent(QPaintEvent*)
 
 namespace {
 
-// A Wayland compositor takes a move request only while the button that asked is held, so it can
-// be asked at the press. An X window manager takes it whenever it comes: asked at the press of a
-// quick click, it may get the request after the release and go on moving the window until the
-// next click. There it is asked once the pointer moves with the button down.
-bool AsksAtPress()
+// An X window manager asked to move the window at the press takes the request whenever it comes:
+// where the release of a quick click reaches the program first, the manager would go on moving
+// the window until the next click. The program that asked calls the move off, as the window
+// manager specification provides.
+void CallOffSystemMove(QWindow& window)
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    constexpr std::string_view kMoveResize = "_NET_WM_MOVERESIZE";
+    constexpr std::uint32_t kMoveResizeCancel = 11;
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, false, kMoveResize.size(), kMoveResize.data()), nullptr);
+    if (atom == nullptr)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = atom->atom;
+    message.data.data32[2] = kMoveResizeCancel;
+    message.data.data32[3] = XCB_BUTTON_INDEX_1;
+    message.data.data32[4] = 1;  // asked by an application
+    std::free(atom);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
 }
 
 } // namespace
@@ -46,27 +74,26 @@ bool AsksAtPress()
 void TitleStrip::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        grabOffset_ = event->globalPosition().toPoint() - window()->pos();
-        systemAsked_ = AsksAtPress();
-        if (systemAsked_ && AskSystemMove())
-            grabOffset_.reset();
+        systemMoves_ = AskSystemMove();
+        if (!systemMoves_)
+            grabOffset_ = event->globalPosition().toPoint() - window()->pos();
     }
     event->accept();
 }
 
 void TitleStrip::mouseMoveEvent(QMouseEvent* event)
 {
-    if (grabOffset_) {
-        // Moved first, so that the window manager starts with the grabbed point under the pointer.
+    if (grabOffset_)
         window()->move(event->globalPosition().toPoint() - *grabOffset_);
-        if (!std::exchange(systemAsked_, true) && AskSystemMove())
-            grabOffset_.reset();
-    }
     event->accept();
 }
 
+// A release that reaches the strip while the window system was to move the window came before
+// the window system took the pointer.
 void TitleStrip::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (std::exchange(systemMoves_, false) && window()->windowHandle() != nullptr)
+        CallOffSystemMove(*window()->windowHandle());
     grabOffset_.reset();
     event->accept();
 }

@@ -30,5 +30,5 @@ private:
 
     ScaledPicture picture_;
     std::optional<QPoint> grabOffset_;  // pointer minus window position while the strip moves it
-    bool systemAsked_ = false;          // the window system was asked during this press
+    bool systemMoves_ = false;          // the window system took the request of this press
 };
