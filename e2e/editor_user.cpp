@@ -273,7 +273,7 @@ void EditorUser::SaveInThePrompt(const QString& schemeName, const QString& path)
 
 void EditorUser::PressKeys(const QString& keys)
 {
-    ClickAndStepAside(kTitleStripBlank);
+    ClickAndStepAside(kRightBorder);
     WaitUntil("the main window to take the keyboard", [&] { return display_.FocusedWindow() == mainWindow_; });
     display_.PressKeys(keys);
 }

@@ -12,9 +12,6 @@ using namespace WindowPoints;
 
 namespace {
 
-// The main window's right border strip: a click there does nothing but give the window the keyboard.
-// Not the title strip, whose press asks the desktop to move the window.
-constexpr QPoint kRightBorder{614, 200};
 // A point of the about window's bottom border strip, in the shell's blue.
 constexpr QPoint kAboutBottomBorder{200, 209};
 

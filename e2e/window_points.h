@@ -22,7 +22,7 @@ namespace WindowPoints {
 inline constexpr QPoint kFileButton{24, 11};
 // The title button "X" (592, 4, 17 x 17).
 inline constexpr QPoint kCloseButton{600, 12};
-// A point of the title strip between its buttons: a click there does nothing but give the window the keyboard.
+// A point of the title strip between its buttons, where the window is grabbed to move it.
 inline constexpr QPoint kTitleStripBlank{300, 12};
 
 // The file menu `mfile1` (8, 20): items 65 x 17, one below the other.
@@ -86,6 +86,10 @@ inline bool LookAlike(const SchemeColours& one, const SchemeColours& other)
 
 // A click here opens the colour dialog for `WorkspaceBackground`.
 inline constexpr QPoint kScreenBackground = kSamples[0].point;
+
+// The main window's right border strip: a click there does nothing but give the window the keyboard.
+// Not the title strip, whose press asks the desktop to move the window.
+inline constexpr QPoint kRightBorder{614, 200};
 
 // "О программе" (464, 3, 89 x 17) in the main window's title strip.
 inline constexpr QPoint kAboutButton{508, 11};
