@@ -34,8 +34,8 @@ namespace {
 
 // An X window manager asked to move the window at the press takes the request whenever it comes:
 // where the release of a quick click reaches the program first, the manager would go on moving
-// the window until the next click. The program that asked calls the move off, as the window
-// manager specification provides.
+// the window until the next click. The program that asked calls the move off with the cancel
+// action of _NET_WM_MOVERESIZE.
 void CallOffSystemMove(QWindow& window)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
