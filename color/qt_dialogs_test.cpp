@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -101,7 +102,6 @@ TEST_F(QtDialogsTest, CustomColoursStartUnsetWhateverQtRemembered)
 
 TEST_F(QtDialogsTest, FileDialogsFilterSchemesAndOfferTheLastChosenFile)
 {
-    GTEST_SKIP() << "hangs: the save dialog accepted here never leaves its event loop on offscreen; to be found";
     QTemporaryDir folder;
     const QString chosen = folder.filePath(QStringLiteral("mine.col"));
     QFile(chosen).open(QIODevice::WriteOnly);
@@ -111,7 +111,11 @@ TEST_F(QtDialogsTest, FileDialogsFilterSchemesAndOfferTheLastChosenFile)
         WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
             EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("*.col")});
             EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
-            dialog.selectFile(chosen);
+            // Typed, as a person does: once the save dialog's name field has the focus, selectFile()
+            // leaves the field alone, and accepting the folder alone only enters it.
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(chosen);
             static_cast<QDialog&>(dialog).accept();  // saving over an existing file asks nothing
         });
         EXPECT_EQ((dialogs.*ask)(nullptr), chosen);
