@@ -1,8 +1,8 @@
+#include "about_on_request.h"
 #include "command_line.h"
 #include "program_icon.h"
 #include "program_identity.h"
 #include "qt_dialogs.h"
-#include "tabout.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -59,8 +59,8 @@ int main(int argc, char** argv)
 
     QtDialogs dialogs;
     TForm1 form1(dialogs);
-    Tabout about(dialogs, kWebAddress);
-    QObject::connect(&form1, &TForm1::aboutRequested, &about, &Tabout::ShowInFront);
+    AboutOnRequest about(dialogs, kWebAddress);
+    QObject::connect(&form1, &TForm1::aboutRequested, &form1, [&about] { about.ShowInFront(); });
     QObject::connect(&form1, &TForm1::closed, &application, &QApplication::quit);
     if (commandLine.file)
         form1.OpenOnceShown(QFile::decodeName(commandLine.file->c_str()));
