@@ -43,6 +43,7 @@ PreviewPainter::PreviewPainter(const PreviewModel& model)
     , fonts_{WindowFont(kEightPointPixels), WindowFont(kEightPointPixels, true), WindowFont(kTenPointPixels),
              WindowFont(kTenPointPixels, true)}
     , captions_(model.Elements().size())
+    , labels_(model.Elements().size())
 {
 }
 
@@ -122,6 +123,15 @@ void PreviewPainter::PaintChild(QPainter& painter, const PreviewElement& child, 
 }
 
 void PreviewPainter::PaintLabel(QPainter& painter, const PreviewElement& label) const
+{
+    const QRect rect = WindowRect(model_, label);
+    const LabelLook look{label.caption, RoleColour(label, ColourRole::Color).rgb(),
+                         RoleColour(label, ColourRole::FontColor).rgb()};
+    labels_[static_cast<std::size_t>(&label - model_.Elements().data())].Paint(
+        painter, rect, look, [this, &label](QPainter& onto) { DrawLabel(onto, label); });
+}
+
+void PreviewPainter::DrawLabel(QPainter& painter, const PreviewElement& label) const
 {
     const QRect rect = WindowRect(model_, label);
     painter.fillRect(rect, RoleColour(label, ColourRole::Color));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "caption_layout.h"
+#include "label_pixels.h"
 #include "preview_model.h"
 #include "preview_pictures.h"
 
@@ -36,6 +37,7 @@ private:
     void PaintGroupBox(QPainter& painter, const PreviewElement& box) const;
     void PaintChild(QPainter& painter, const PreviewElement& child, const PreviewPointer& pointer) const;
     void PaintLabel(QPainter& painter, const PreviewElement& label) const;
+    void DrawLabel(QPainter& painter, const PreviewElement& label) const;
     void PaintFlatButton(QPainter& painter, const PreviewElement& button, const PreviewPointer& pointer) const;
     void PaintSwatch(QPainter& painter, const PreviewElement& swatch) const;
     void PaintPicture(QPainter& painter, const PreviewElement& picture) const;
@@ -51,4 +53,5 @@ private:
     PreviewPictures pictures_;
     std::array<QFont, 4> fonts_;  // 11 and 13 pixels, regular and bold
     mutable std::vector<LaidOutCaption> captions_;  // by element, in the model's order
+    mutable std::vector<LabelPixels> labels_;       // by element, in the model's order
 };

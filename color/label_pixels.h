@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QPainter;
+
+// Everything a label's pixels depend on besides its font and alignment, which a label keeps.
+struct LabelLook {
+    std::string_view caption;
+    QRgb face = 0;  // opaque: the label covers its whole rectangle
+    QRgb ink = 0;
+};
+
+// One label's drawing, kept as pixels once it has been drawn twice alike, so that repaints which
+// change nothing about it copy them instead of laying glyphs over the face again. The first
+// drawing after a change is drawn as before and costs no more. Kept pixels are used only where
+// they are exactly what the drawing gives: on a painter that places them on whole device pixels,
+// and only when the drawing stays inside the label's rectangle.
+class LabelPixels {
+public:
+    using Drawing = std::function<void(QPainter&)>;
+
+    // Draws the label at `rect` with `draw`, or copies its pixels as kept from an earlier drawing
+    // of the same look and size.
+    void Paint(QPainter& painter, const QRect& rect, const LabelLook& look, const Drawing& draw);
+
+private:
+    bool LooksAsBefore(const QRect& rect, const LabelLook& look) const;
+    void Keep(const QRect& rect, const Drawing& draw);
+
+    std::string caption_;
+    QSize size_;
+    QRgb face_ = 0;
+    QRgb ink_ = 0;
+    bool drawn_ = false;
+    bool spills_ = false;  // the drawing reaches outside the rectangle: it is always drawn
+    QImage pixels_;
+};
