@@ -1,6 +1,6 @@
 #include "recovery_keeper.h"
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 RecoveryKeeper::RecoveryKeeper(const PreviewModel& model, QObject* parent)
@@ -17,7 +17,7 @@ std::optional<RecoveryFile::Left> RecoveryKeeper::Start()
     std::string why;
     std::optional<RecoveryFile> opened = RecoveryFile::Open(StateFolder(), why);
     if (!opened) {
-        std::cerr << "col-editor: unsaved colours are not kept for recovery: " << why << std::endl;
+        std::fprintf(stderr, "col-editor: unsaved colours are not kept for recovery: %s\n", why.c_str());
         warned_ = true;
         return std::nullopt;
     }
@@ -47,5 +47,5 @@ void RecoveryKeeper::Write()
         return;
     }
     if (!file_->Keep(model_) && !std::exchange(warned_, true))
-        std::cerr << "col-editor: cannot write the recovery file " << file_->Path() << std::endl;
+        std::fprintf(stderr, "col-editor: cannot write the recovery file %s\n", file_->Path().c_str());
 }
