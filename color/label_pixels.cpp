@@ -1,8 +1,11 @@
 #include "label_pixels.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -10,13 +13,39 @@ namespace {
 // window font reaches past its advance.
 constexpr int kStrayMargin = 16;
 
-// Whole device pixels: the painter only moves its drawing by whole pixels, so kept pixels land
-// where the drawing's own would.
-bool OnWholePixels(const QPainter& painter)
+// The image the painter's drawing lands on, if it is one whose pixels a copy reproduces exactly.
+const QImage* DeviceImage(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    const auto* image = static_cast<const QImage*>(device);
+    const QImage::Format format = image->format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied ? image : nullptr;
+}
+
+// Whether kept pixels, copied through this painter, land unblended on whole pixels of such an image.
+bool CopiesExactly(const QPainter& painter)
 {
     const QTransform transform = painter.deviceTransform();
-    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx())
-        && transform.dy() == std::floor(transform.dy());
+    return DeviceImage(painter) && transform.type() <= QTransform::TxTranslate
+        && transform.dx() == std::floor(transform.dx()) && transform.dy() == std::floor(transform.dy())
+        && painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// Where `rect` lies on the painter's device, if the painter may draw on all of it.
+std::optional<QRect> WhollyDrawable(const QPainter& painter, const QRect& rect)
+{
+    if (painter.hasClipping() && !(QRegion(rect) - painter.clipRegion()).isEmpty())
+        return std::nullopt;
+    const QRect onDevice = painter.deviceTransform().mapRect(rect);
+    const QRegion allowed = painter.paintEngine()->systemClip();
+    if (!allowed.isEmpty() && !(QRegion(onDevice) - allowed).isEmpty())
+        return std::nullopt;
+    if (!DeviceImage(painter)->rect().contains(onDevice))
+        return std::nullopt;
+    return onDevice;
 }
 
 // Whether the drawing covered `inside` with opaque pixels and left all around it untouched.
@@ -33,27 +62,35 @@ bool StaysInside(const QImage& probe, const QRect& inside)
     return true;
 }
 
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if ((lineA[x] | 0xff000000) != (lineB[x] | 0xff000000))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void LabelPixels::Paint(QPainter& painter, const QRect& rect, const LabelLook& look, const Drawing& draw)
 {
-    if (!LooksAsBefore(rect, look)) {
-        caption_.assign(look.caption);
-        size_ = rect.size();
-        face_ = look.face;
-        ink_ = look.ink;
-        drawn_ = false;
-        spills_ = false;
-        pixels_ = QImage();
-    }
-    const bool keepable = OnWholePixels(painter) && !rect.isEmpty() && !spills_;
-    if (keepable && drawn_ && pixels_.isNull())
-        Keep(rect, draw);
-    drawn_ = true;
-    if (keepable && !pixels_.isNull())
+    if (!LooksAsBefore(rect, look))
+        Remember(rect, look);
+    const bool keepable = !rect.isEmpty() && !unkeepable_ && CopiesExactly(painter);
+    if (keepable && !pixels_.isNull()) {
         painter.drawImage(rect.topLeft(), pixels_);
+        return;
+    }
+    if (keepable && drawn_)
+        DrawAndKeep(painter, rect, draw);
     else
         draw(painter);
+    drawn_ = true;
 }
 
 bool LabelPixels::LooksAsBefore(const QRect& rect, const LabelLook& look) const
@@ -61,22 +98,40 @@ bool LabelPixels::LooksAsBefore(const QRect& rect, const LabelLook& look) const
     return rect.size() == size_ && look.face == face_ && look.ink == ink_ && look.caption == caption_;
 }
 
-// Draws the label on a transparent ground with room around it, and keeps what it covers if it
-// covers its rectangle exactly.
-void LabelPixels::Keep(const QRect& rect, const Drawing& draw)
+void LabelPixels::Remember(const QRect& rect, const LabelLook& look)
 {
+    caption_.assign(look.caption);
+    size_ = rect.size();
+    face_ = look.face;
+    ink_ = look.ink;
+    drawn_ = false;
+    unkeepable_ = false;
+    pixels_ = QImage();
+}
+
+// Draws the label on the painter, and on a transparent ground with room around it; keeps the
+// latter's pixels if they cover the rectangle exactly and are what the painter's device shows.
+// A label the painter may not draw whole is left to a later drawing to decide.
+void LabelPixels::DrawAndKeep(QPainter& painter, const QRect& rect, const Drawing& draw)
+{
+    draw(painter);
+    const std::optional<QRect> onDevice = WhollyDrawable(painter, rect);
+    if (!onDevice)
+        return;
+
     QImage probe(rect.size() + QSize(2 * kStrayMargin, 2 * kStrayMargin), QImage::Format_ARGB32_Premultiplied);
     probe.fill(Qt::transparent);
     {
-        QPainter painter(&probe);
-        painter.translate(kStrayMargin - rect.x(), kStrayMargin - rect.y());
-        draw(painter);
+        QPainter onProbe(&probe);
+        onProbe.translate(kStrayMargin - rect.x(), kStrayMargin - rect.y());
+        draw(onProbe);
     }
     const QRect inside(QPoint(kStrayMargin, kStrayMargin), rect.size());
-    if (!StaysInside(probe, inside)) {
-        spills_ = true;
+    // Opaque throughout, so the copy needs no blending: it is copied line by line.
+    QImage kept = probe.copy(inside).convertToFormat(QImage::Format_RGB32);
+    if (!StaysInside(probe, inside) || !SamePixels(kept, DeviceImage(painter)->copy(*onDevice))) {
+        unkeepable_ = true;
         return;
     }
-    // Opaque throughout, so the copy needs no blending: it is copied line by line.
-    pixels_ = probe.copy(inside).convertToFormat(QImage::Format_RGB32);
+    pixels_ = std::move(kept);
 }

@@ -19,9 +19,12 @@ struct LabelLook {
 
 // One label's drawing, kept as pixels once it has been drawn twice alike, so that repaints which
 // change nothing about it copy them instead of laying glyphs over the face again. The first
-// drawing after a change is drawn as before and costs no more. Kept pixels are used only where
-// they are exactly what the drawing gives: on a painter that places them on whole device pixels,
-// and only when the drawing stays inside the label's rectangle.
+// drawing after a change is drawn as before and costs no more. Pixels are kept only where they
+// are exactly what the drawing gives: the second drawing is also made on a transparent ground
+// with room around it, and kept only if it stays inside the label's rectangle and matches, pixel
+// for pixel, what the same drawing just put on the painter's own device (a window may draw its
+// glyphs otherwise than an image does). Kept pixels are copied only onto 32-bit images through
+// painters that place them on whole device pixels without blending.
 class LabelPixels {
 public:
     using Drawing = std::function<void(QPainter&)>;
@@ -32,13 +35,14 @@ public:
 
 private:
     bool LooksAsBefore(const QRect& rect, const LabelLook& look) const;
-    void Keep(const QRect& rect, const Drawing& draw);
+    void Remember(const QRect& rect, const LabelLook& look);
+    void DrawAndKeep(QPainter& painter, const QRect& rect, const Drawing& draw);
 
     std::string caption_;
     QSize size_;
     QRgb face_ = 0;
     QRgb ink_ = 0;
     bool drawn_ = false;
-    bool spills_ = false;  // the drawing reaches outside the rectangle: it is always drawn
+    bool unkeepable_ = false;  // the drawing strays out of the rectangle or differs on the device
     QImage pixels_;
 };

@@ -65,10 +65,10 @@ TEST(LabelPixelsTest, IsDrawnTwiceThenCopiedAsItWasDrawn)
     CountedDrawing drawing;
     const QImage drawn = Painted(pixels, kLook, drawing);
     EXPECT_EQ(Painted(pixels, kLook, drawing), drawn);
-    EXPECT_EQ(drawing.count, 2);
+    const int drawings = drawing.count;
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Painted(pixels, kLook, drawing), drawn);
-    EXPECT_EQ(drawing.count, 2);
+    EXPECT_EQ(drawing.count, drawings);
 }
 
 TEST(LabelPixelsTest, IsDrawnAgainWhenItsLookChanges)
@@ -109,6 +109,12 @@ TEST(LabelPixelsTest, IsDrawnEveryTimeWhereKeptPixelsWouldDiffer)
         {"a drawing that strays out of the label", [](QPainter& painter) { painter.drawLine(kLabel.topLeft(), kLabel.topLeft() - QPoint(3, 3)); }, {}},
         {"a painter that scales", {}, QTransform::fromScale(0.5, 0.5)},
         {"a painter that moves by part of a pixel", {}, QTransform::fromTranslate(0.5, 0)},
+        {"a drawing that differs on the painter's device",
+         [](QPainter& painter) {
+             if (painter.device()->width() == kGround.width())
+                 painter.fillRect(kLabel.x() + 1, kLabel.y() + 1, 2, 2, Qt::red);
+         },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
