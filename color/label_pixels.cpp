@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
 #include <optional>
@@ -34,18 +35,18 @@ bool CopiesExactly(const QPainter& painter)
         && painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-// Where `rect` lies on the painter's device, if the painter may draw on all of it.
-std::optional<QRect> WhollyDrawable(const QPainter& painter, const QRect& rect)
+// The part of `rect` that this painter ever shows, on its device; none if this paint leaves out
+// some of it. The painter's own clip is the label's screen, the same at every paint.
+std::optional<QRegion> ShownOnDevice(const QPainter& painter, const QRect& rect)
 {
-    if (painter.hasClipping() && !(QRegion(rect) - painter.clipRegion()).isEmpty())
+    QRegion shown(rect);
+    if (painter.hasClipping())
+        shown &= painter.clipRegion();
+    shown = painter.deviceTransform().map(shown) & DeviceImage(painter)->rect();
+    const QRegion painted = painter.paintEngine()->systemClip();
+    if (!painted.isEmpty() && !(shown - painted).isEmpty())
         return std::nullopt;
-    const QRect onDevice = painter.deviceTransform().mapRect(rect);
-    const QRegion allowed = painter.paintEngine()->systemClip();
-    if (!allowed.isEmpty() && !(QRegion(onDevice) - allowed).isEmpty())
-        return std::nullopt;
-    if (!DeviceImage(painter)->rect().contains(onDevice))
-        return std::nullopt;
-    return onDevice;
+    return shown;
 }
 
 // Whether the drawing covered `inside` with opaque pixels and left all around it untouched.
@@ -62,14 +63,17 @@ bool StaysInside(const QImage& probe, const QRect& inside)
     return true;
 }
 
-bool SamePixels(const QImage& a, const QImage& b)
+// Whether `device` shows in `shown` what `kept` holds, `kept` lying on the device at `topLeft`.
+bool SamePixels(const QImage& device, const QRegion& shown, const QImage& kept, QPoint topLeft)
 {
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if ((lineA[x] | 0xff000000) != (lineB[x] | 0xff000000))
-                return false;
+    for (const QRect& part : shown) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const auto* onDevice = reinterpret_cast<const QRgb*>(device.constScanLine(y));
+            const auto* onKept = reinterpret_cast<const QRgb*>(kept.constScanLine(y - topLeft.y()));
+            for (int x = part.left(); x <= part.right(); ++x) {
+                if ((onDevice[x] | 0xff000000) != (onKept[x - topLeft.x()] | 0xff000000))
+                    return false;
+            }
         }
     }
     return true;
@@ -111,12 +115,12 @@ void LabelPixels::Remember(const QRect& rect, const LabelLook& look)
 
 // Draws the label on the painter, and on a transparent ground with room around it; keeps the
 // latter's pixels if they cover the rectangle exactly and are what the painter's device shows.
-// A label the painter may not draw whole is left to a later drawing to decide.
+// A label that this paint leaves partly out is left to a later drawing to decide.
 void LabelPixels::DrawAndKeep(QPainter& painter, const QRect& rect, const Drawing& draw)
 {
     draw(painter);
-    const std::optional<QRect> onDevice = WhollyDrawable(painter, rect);
-    if (!onDevice)
+    const std::optional<QRegion> shown = ShownOnDevice(painter, rect);
+    if (!shown)
         return;
 
     QImage probe(rect.size() + QSize(2 * kStrayMargin, 2 * kStrayMargin), QImage::Format_ARGB32_Premultiplied);
@@ -129,7 +133,8 @@ void LabelPixels::DrawAndKeep(QPainter& painter, const QRect& rect, const Drawin
     const QRect inside(QPoint(kStrayMargin, kStrayMargin), rect.size());
     // Opaque throughout, so the copy needs no blending: it is copied line by line.
     QImage kept = probe.copy(inside).convertToFormat(QImage::Format_RGB32);
-    if (!StaysInside(probe, inside) || !SamePixels(kept, DeviceImage(painter)->copy(*onDevice))) {
+    const QPoint topLeft = painter.deviceTransform().map(rect.topLeft());
+    if (!StaysInside(probe, inside) || !SamePixels(*DeviceImage(painter), *shown, kept, topLeft)) {
         unkeepable_ = true;
         return;
     }
