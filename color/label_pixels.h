@@ -30,7 +30,8 @@ public:
     using Drawing = std::function<void(QPainter&)>;
 
     // Draws the label at `rect` with `draw`, or copies its pixels as kept from an earlier drawing
-    // of the same look and size.
+    // of the same look and size. The painter clips the label alike at every paint (to its screen):
+    // only what that clip shows is checked against the device.
     void Paint(QPainter& painter, const QRect& rect, const LabelLook& look, const Drawing& draw);
 
 private:
