@@ -106,7 +106,9 @@ TEST(LabelPixelsTest, IsDrawnEveryTimeWhereKeptPixelsWouldDiffer)
         QTransform transform;
     };
     const Case cases[] = {
-        {"a drawing that strays out of the label", [](QPainter& painter) { painter.drawLine(kLabel.topLeft(), kLabel.topLeft() - QPoint(3, 3)); }, {}},
+        {"a drawing that strays out of the label",
+         [](QPainter& painter) { painter.drawLine(kLabel.topLeft(), kLabel.topLeft() - QPoint(3, 3)); },
+         {}},
         {"a painter that scales", {}, QTransform::fromScale(0.5, 0.5)},
         {"a painter that moves by part of a pixel", {}, QTransform::fromTranslate(0.5, 0)},
         {"a drawing that differs on the painter's device",
