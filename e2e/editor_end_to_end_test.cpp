@@ -138,7 +138,8 @@ bool AnyPixelOf(const QImage& screen, const QRect& area, const QColor& colour)
 }
 
 // A pointer that leaves a window straight from a highlight never crosses the bare window, and the
-// highlight goes all the same; Esc then hides the about window, given the keyboard by a click.
+// highlight goes all the same; Esc then hides the about window, given the keyboard by a click, each
+// time it is shown.
 TEST_F(EditorEndToEnd, HighlightsGoWhenThePointerLeavesTheWindowAndEscHidesTheAboutWindow)
 {
     user_->PointAt(kBannerFace);
@@ -158,6 +159,11 @@ TEST_F(EditorEndToEnd, HighlightsGoWhenThePointerLeavesTheWindowAndEscHidesTheAb
     });
 
     display.Click(about.topLeft() + kAboutTitleStrip);
+    display.PressKeys(QStringLiteral("Escape"));
+    EXPECT_TRUE(user_->AboutWindowGone());
+
+    const QRect again = user_->ShowAboutWindow();
+    display.Click(again.topLeft() + kAboutTitleStrip);
     display.PressKeys(QStringLiteral("Escape"));
     EXPECT_TRUE(user_->AboutWindowGone());
 }
