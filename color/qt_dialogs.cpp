@@ -1,6 +1,7 @@
 #include "qt_dialogs.h"
 
 #include "from_tcolor.h"
+#include "kept_header_icons_model.h"
 #include "kept_icons_style.h"
 #include "program_identity.h"
 
@@ -39,9 +40,11 @@ TColor ToTColor(const QColor& colour)
 }
 
 // A dialog of its own for each use, opened where the last one of its kind left off.
-std::optional<QString> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode, QtDialogs::FileChoice& last)
+std::optional<QString> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode, QtDialogs::FileChoice& last,
+                                   KeptHeaderIconsModel::Store& headerIcons)
 {
     QFileDialog dialog(parent);
+    dialog.setProxyModel(new KeptHeaderIconsModel(headerIcons));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("*.col"));
@@ -97,12 +100,12 @@ std::optional<TColor> QtDialogs::PickColour(QWidget* parent, TColor current)
 
 std::optional<QString> QtDialogs::OpenFileName(QWidget* parent)
 {
-    return AskFileName(parent, QFileDialog::AcceptOpen, openChoice_);
+    return AskFileName(parent, QFileDialog::AcceptOpen, openChoice_, fileListHeaderIcons_);
 }
 
 std::optional<QString> QtDialogs::SaveFileName(QWidget* parent)
 {
-    return AskFileName(parent, QFileDialog::AcceptSave, saveChoice_);
+    return AskFileName(parent, QFileDialog::AcceptSave, saveChoice_, fileListHeaderIcons_);
 }
 
 // The save dialog offers no name: one saved before may lie in another folder, and offering it

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs.h"
+#include "kept_header_icons_model.h"
 
 #include <QPointer>
 #include <QString>
@@ -41,4 +42,6 @@ private:
     QPointer<QColorDialog> colourDialog_;
     FileChoice openChoice_;
     FileChoice saveChoice_;
+    // The pictures of the file dialogs' list header, drawn again by each dialog made after.
+    KeptHeaderIconsModel::Store fileListHeaderIcons_;
 };

@@ -1,13 +1,18 @@
+// Qt's own test hook: how much its pixmap cache holds.
+#define Q_TEST_QPIXMAPCACHE
+
 #include "qt_dialogs.h"
 
 #include "program_identity.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -143,6 +148,93 @@ TEST_F(QtDialogsTest, FileDialogIsGoneWhenItReturns)
         (dialogs.*ask)(nullptr);
         ASSERT_TRUE(opened);
         EXPECT_TRUE(used.isNull());
+    }
+}
+
+// Whether Qt's pixmap cache holds more than when the gauge was made. Qt tells what the cache holds
+// only in whole megabytes of its cost, a kilobyte at least for each picture; the gauge fills it with
+// pictures of a kilobyte up to the very end of a megabyte, so that one picture more shows.
+class PixmapCacheGauge {
+public:
+    PixmapCacheGauge()
+    {
+        const QPixmap dot(1, 1);
+        const int start = QPixmapCache::totalUsed();
+        while (QPixmapCache::totalUsed() == start)
+            QPixmapCache::insert(QStringLiteral("gauge %1").arg(++fillers_), dot);
+        QPixmapCache::remove(QStringLiteral("gauge %1").arg(fillers_--));
+        full_ = QPixmapCache::totalUsed();
+    }
+    PixmapCacheGauge(const PixmapCacheGauge&) = delete;
+    PixmapCacheGauge& operator=(const PixmapCacheGauge&) = delete;
+
+    ~PixmapCacheGauge()
+    {
+        for (; fillers_ > 0; --fillers_)
+            QPixmapCache::remove(QStringLiteral("gauge %1").arg(fillers_));
+    }
+
+    bool Grew() const { return QPixmapCache::totalUsed() > full_; }
+
+private:
+    int fillers_ = 0;
+    int full_ = 0;
+};
+
+// Qt's pixmap cache keeps what an icon drew under a key of that very icon. A dialog made for each use
+// that hands the style fresh icons to draw, its own or its file list header's on each paint, leaves
+// keys and pictures behind that nobody asks for again: a person who opens and saves all afternoon
+// would watch the editor grow.
+TEST_F(QtDialogsTest, DialogsMadeForEachUseLeaveThePixmapCacheAsTheyFoundIt)
+{
+    QTemporaryDir folder;
+    QFile(folder.filePath(QStringLiteral("mine.col"))).open(QIODevice::WriteOnly);
+    // Drawn twice as the user sees it, once it has the keyboard: a window drawn while it has not
+    // yet got it is drawn in other colours, whose pictures the cache keeps as well.
+    const auto drawnAndClosed = [](QDialog& dialog) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.grab();
+        dialog.grab();
+        dialog.reject();
+    };
+    struct Use {
+        const char* name;
+        std::function<void()> use;
+    };
+    const Use uses[] = {
+        {"open", [&] {
+             WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+                 dialog.setDirectory(folder.path());
+                 const auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+                 ASSERT_NE(list, nullptr);
+                 EXPECT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) == 1; }));
+                 drawnAndClosed(dialog);
+             });
+             dialogs.OpenFileName(nullptr);
+         }},
+        {"save", [&] {
+             WhenOpen<QFileDialog>(drawnAndClosed);
+             dialogs.SaveFileName(nullptr);
+         }},
+        {"error", [&] {
+             WhenOpen<QMessageBox>(drawnAndClosed);
+             dialogs.Error(nullptr, QStringLiteral("Cannot open file x"));
+         }},
+        {"question", [&] {
+             WhenOpen<QMessageBox>(drawnAndClosed);
+             dialogs.YesNoCancel(nullptr, QStringLiteral("?"));
+         }},
+    };
+    // The first use draws what each later one finds again.
+    constexpr int kWarmUp = 2;
+    constexpr int kUses = 5;
+    for (const Use& use : uses) {
+        for (int i = 0; i < kWarmUp; ++i)
+            use.use();
+        const PixmapCacheGauge gauge;
+        for (int i = 0; i < kUses; ++i)
+            use.use();
+        EXPECT_FALSE(gauge.Grew()) << use.name << ": the pixmap cache grew";
     }
 }
 
