@@ -142,8 +142,9 @@ TEST_F(Soak, RoundsOfSavingAndOpeningInOneRunningEditor)
               << lastMemory << " KB after round " << rounds << std::endl;
 #ifndef __SANITIZE_ADDRESS__
     // AddressSanitizer holds freed memory back for a while, so there it grows whatever the program does.
-    if (rounds > kSettledRound)
+    if (rounds > kSettledRound) {
         EXPECT_LE(lastMemory - settledMemory, kMemoryAllowanceKilobytes) << "the editor grew";
+    }
 #endif
     user_->Close(EditorUser::Closing::ExitItem);
     EXPECT_EQ(session_->Editor().WaitForEnd(), std::optional<int>(0));
