@@ -15,6 +15,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+// "end" reads as no colour: after the last line, it is no data whatever the text before it.
+constexpr std::string_view kLineAfter = "\nend\n";
 
 // One model serves every input: opening changes nothing but the colours, and once every group has
 // been set, setting the 38 group colours back restores all of them. So each input costs its reads
@@ -29,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Made for each input: libFuzzer takes an input that leaves more blocks allocated than it
     // found for a leak, and checks it again, slowly.
     SchemeText col;
-    file.Replace({reinterpret_cast<const char*>(data), size});
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
-        if (OpenSchemeFile(model, col, file.Path()) != OpenResult::Applied) {
+        if (OpenSchemeBytes(model, col, bytes) != OpenResult::Applied) {
             Require(start.Matches(model), "a text that is no scheme leaves the preview as it was");
             return 0;
         }
@@ -40,18 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    // The checks below open texts made here: they take the road of the bytes read from a file,
+    // which the first open has just taken, without writing and reading a file again.
     opened.Take(model);
-    // "end" reads as no colour: after the last line, it is no data whatever the text before it.
     // Every group away from its colour first, so that opening has to set each one.
-    file.Replace(std::string(reinterpret_cast<const char*>(data), size) + "\nend\n");
     opened.Invert(model);
-    Require(OpenSchemeFile(model, col, file.Path()) == OpenResult::Applied, "a line after the data is accepted");
+    std::string withLineAfter;
+    withLineAfter.reserve(bytes.size() + kLineAfter.size());
+    withLineAfter.append(bytes).append(kLineAfter);
+    Require(OpenSchemeBytes(model, col, withLineAfter) == OpenResult::Applied, "a line after the data is accepted");
     Require(opened.Matches(model), "a line after the data moves no entry");
 
-    file.Replace(JoinLines(CaptureScheme(model, "fuzz")));
+    const std::string saved = JoinLines(CaptureScheme(model, "fuzz"));
     // Every group away from the colour it was saved with, so that reopening has to set each one.
     opened.Invert(model);
-    Require(OpenSchemeFile(model, col, file.Path()) == OpenResult::Applied, "a saved scheme is accepted");
+    Require(OpenSchemeBytes(model, col, saved) == OpenResult::Applied, "a saved scheme is accepted");
     Require(opened.Matches(model), "a saved scheme opens to the preview it was saved from");
     start.Restore(model);
     return 0;

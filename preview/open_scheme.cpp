@@ -5,6 +5,7 @@
 #include "file_bytes.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -13,7 +14,12 @@ constexpr std::string_view kPaddedBlack = "000 000 000 100";
 constexpr std::string_view kPlainBlack = "0 0 0 100";
 constexpr std::string_view kOpacityMarker = " 100";
 
-bool HasMarker(const std::string& line) { return line.find(kOpacityMarker) != std::string::npos; }
+// One call of the C library's search for the whole line, where std::string::find stops at every
+// space to compare what follows.
+bool HasMarker(const std::string& line)
+{
+    return ::memmem(line.data(), line.size(), kOpacityMarker.data(), kOpacityMarker.size()) != nullptr;
+}
 
 }  // namespace
 
@@ -48,7 +54,12 @@ OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::strin
     case FileRead::Outcome::Read:
         break;
     }
-    col = SplitLines(read.bytes);
+    return OpenSchemeBytes(model, col, read.bytes);
+}
+
+OpenResult OpenSchemeBytes(PreviewModel& model, SchemeText& col, std::string_view bytes)
+{
+    col = SplitLines(bytes);
 
     if (!IsSchemeText(col))
         return OpenResult::NotAScheme;
