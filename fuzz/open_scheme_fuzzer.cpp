@@ -1,12 +1,13 @@
-// Feeds arbitrary bytes to the Open command's reader, the same way a chosen file reaches it,
-// and checks what the reader promises beyond not crashing: only CommandError escapes, a file
-// that is refused or fails leaves the preview untouched, a line after the data moves no entry,
-// and saving an opened scheme and opening the saved file again gives back the same preview.
+// Feeds arbitrary bytes to the Open command's reader, as the bytes read from a chosen file, and
+// checks what the reader promises beyond not crashing: only CommandError escapes, a text that is
+// refused or fails leaves the preview untouched, a line after the data moves no entry, and saving
+// an opened scheme and opening the saved text again gives back the same preview. Reading a file
+// hands on its bytes whatever they are, so the inputs skip the file: preview_tests opens a file of
+// every length an input can have as its bytes (OpenSchemeBytesTest).
 
 #include "capture_scheme.h"
 #include "command_error.h"
 #include "fuzz_checks.h"
-#include "memory_file.h"
 #include "open_scheme.h"
 #include "preview_model.h"
 #include "preview_snapshot.h"
@@ -25,7 +26,6 @@ constexpr std::string_view kLineAfter = "\nend\n";
 // and a comparison of the colours, not a copy of the whole model with its layout, names and hints.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static MemoryFile file;
     static PreviewModel& model = StartedPreview();
     static const PreviewSnapshot start(model);
     static PreviewSnapshot opened(model);
@@ -40,12 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
     } catch (const CommandError&) {
-        Require(start.Matches(model), "a file that fails to apply leaves the preview as it was");
+        Require(start.Matches(model), "a text that fails to apply leaves the preview as it was");
         return 0;
     }
 
-    // The checks below open texts made here: they take the road of the bytes read from a file,
-    // which the first open has just taken, without writing and reading a file again.
     opened.Take(model);
     // Every group away from its colour first, so that opening has to set each one.
     opened.Invert(model);
