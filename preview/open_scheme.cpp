@@ -5,7 +5,6 @@
 #include "file_bytes.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -14,11 +13,11 @@ constexpr std::string_view kPaddedBlack = "000 000 000 100";
 constexpr std::string_view kPlainBlack = "0 0 0 100";
 constexpr std::string_view kOpacityMarker = " 100";
 
-// One call of the C library's search for the whole line, where std::string::find stops at every
-// space to compare what follows.
+// Looked for in one pass over the line: a line is short, and a call into the C library at each
+// space costs more than the whole line.
 bool HasMarker(const std::string& line)
 {
-    return ::memmem(line.data(), line.size(), kOpacityMarker.data(), kOpacityMarker.size()) != nullptr;
+    return std::search(line.begin(), line.end(), kOpacityMarker.begin(), kOpacityMarker.end()) != line.end();
 }
 
 }  // namespace
