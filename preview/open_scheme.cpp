@@ -13,12 +13,7 @@ constexpr std::string_view kPaddedBlack = "000 000 000 100";
 constexpr std::string_view kPlainBlack = "0 0 0 100";
 constexpr std::string_view kOpacityMarker = " 100";
 
-// Looked for in one pass over the line: a line is short, and a call into the C library at each
-// space costs more than the whole line.
-bool HasMarker(const std::string& line)
-{
-    return std::search(line.begin(), line.end(), kOpacityMarker.begin(), kOpacityMarker.end()) != line.end();
-}
+bool HasMarker(const std::string& line) { return line.find(kOpacityMarker) != std::string::npos; }
 
 }  // namespace
 
