@@ -4,10 +4,11 @@
 
 namespace {
 
-// The first `byte` in [from, to), else `to`: one call of the library's fast search.
+// The first `byte` in [from, to), else `to`: one call of the library's fast search, which wants
+// an address even for no bytes, and a view of nothing may have none.
 const char* FindByte(const char* from, const char* to, char byte)
 {
-    const void* found = std::memchr(from, byte, static_cast<std::size_t>(to - from));
+    const void* found = from == to ? nullptr : std::memchr(from, byte, static_cast<std::size_t>(to - from));
     return found ? static_cast<const char*>(found) : to;
 }
 

@@ -39,6 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"BytesKeptAsTheyAre", "\xC0\xE1\x80\x7F  \t\r\n", {"\xC0\xE1\x80\x7F  \t"}}),
     [](const auto& info) { return info.param.name; });
 
+// A view of nothing, as the editor may hand over for an empty file, holds no address at all.
+TEST(SplitLinesOfNothingTest, GivesNoLine)
+{
+    EXPECT_EQ(SplitLines(std::string_view()), SchemeText{});
+}
+
 TEST(JoinLinesTest, EndsEveryLineWithCrLf)
 {
     EXPECT_EQ(JoinLines({"ColourScheme", " my name ", "Data", ""}), "ColourScheme\r\n my name \r\nData\r\n\r\n");
