@@ -1,12 +1,13 @@
-// Feeds arbitrary bytes to the Open command's reader, the same way a chosen file reaches it,
-// and checks what the reader promises beyond not crashing: only CommandError escapes, a file
-// that is refused or fails leaves the preview untouched, a line after the data moves no entry,
-// and saving an opened scheme and opening the saved file again gives back the same preview.
+// Feeds arbitrary bytes to the Open command's reader, as the bytes read from a chosen file, and
+// checks what the reader promises beyond not crashing: only CommandError escapes, a text that is
+// refused or fails leaves the preview untouched, a line after the data moves no entry, and saving
+// an opened scheme and opening the saved text again gives back the same preview. Reading a file
+// hands on its bytes whatever they are, so the inputs skip the file: preview_tests opens a file of
+// every length an input can have as its bytes (OpenSchemeBytesTest).
 
 #include "capture_scheme.h"
 #include "command_error.h"
 #include "fuzz_checks.h"
-#include "memory_file.h"
 #include "open_scheme.h"
 #include "preview_model.h"
 #include "preview_snapshot.h"
@@ -15,13 +16,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+// "end" reads as no colour: after the last line, it is no data whatever the text before it.
+constexpr std::string_view kLineAfter = "\nend\n";
 
 // One model serves every input: opening changes nothing but the colours, and once every group has
 // been set, setting the 38 group colours back restores all of them. So each input costs its reads
 // and a comparison of the colours, not a copy of the whole model with its layout, names and hints.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static MemoryFile file;
     static PreviewModel& model = StartedPreview();
     static const PreviewSnapshot start(model);
     static PreviewSnapshot opened(model);
@@ -29,29 +33,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Made for each input: libFuzzer takes an input that leaves more blocks allocated than it
     // found for a leak, and checks it again, slowly.
     SchemeText col;
-    file.Replace({reinterpret_cast<const char*>(data), size});
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
-        if (OpenSchemeFile(model, col, file.Path()) != OpenResult::Applied) {
+        if (OpenSchemeBytes(model, col, bytes) != OpenResult::Applied) {
             Require(start.Matches(model), "a text that is no scheme leaves the preview as it was");
             return 0;
         }
     } catch (const CommandError&) {
-        Require(start.Matches(model), "a file that fails to apply leaves the preview as it was");
+        Require(start.Matches(model), "a text that fails to apply leaves the preview as it was");
         return 0;
     }
 
     opened.Take(model);
-    // "end" reads as no colour: after the last line, it is no data whatever the text before it.
     // Every group away from its colour first, so that opening has to set each one.
-    file.Replace(std::string(reinterpret_cast<const char*>(data), size) + "\nend\n");
     opened.Invert(model);
-    Require(OpenSchemeFile(model, col, file.Path()) == OpenResult::Applied, "a line after the data is accepted");
+    std::string withLineAfter;
+    withLineAfter.reserve(bytes.size() + kLineAfter.size());
+    withLineAfter.append(bytes).append(kLineAfter);
+    Require(OpenSchemeBytes(model, col, withLineAfter) == OpenResult::Applied, "a line after the data is accepted");
     Require(opened.Matches(model), "a line after the data moves no entry");
 
-    file.Replace(JoinLines(CaptureScheme(model, "fuzz")));
+    const std::string saved = JoinLines(CaptureScheme(model, "fuzz"));
     // Every group away from the colour it was saved with, so that reopening has to set each one.
     opened.Invert(model);
-    Require(OpenSchemeFile(model, col, file.Path()) == OpenResult::Applied, "a saved scheme is accepted");
+    Require(OpenSchemeBytes(model, col, saved) == OpenResult::Applied, "a saved scheme is accepted");
     Require(opened.Matches(model), "a saved scheme opens to the preview it was saved from");
     start.Restore(model);
     return 0;

@@ -1,6 +1,5 @@
 #include "preview_snapshot.h"
 
-#include <algorithm>
 #include <cstddef>
 
 void PreviewSnapshot::Take(const PreviewModel& model)
@@ -15,7 +14,18 @@ void PreviewSnapshot::Take(const PreviewModel& model)
 
 bool PreviewSnapshot::Matches(const PreviewModel& model) const
 {
-    return std::ranges::equal(model.Elements(), colours_, {}, &PreviewElement::colours);
+    // The differences gathered bit by bit and looked at once: in the fuzzer's build every
+    // comparison is a call of its own, and comparing the arrays one call of memcmp each.
+    if (model.Elements().size() != colours_.size())
+        return false;
+    TColor differences = 0;
+    auto kept = colours_.begin();
+    for (const PreviewElement& element : model.Elements()) {
+        for (std::size_t role = 0; role < kColourRoleCount; ++role)
+            differences |= element.colours[role] ^ (*kept)[role];
+        ++kept;
+    }
+    return differences == 0;
 }
 
 void PreviewSnapshot::Restore(PreviewModel& model) const

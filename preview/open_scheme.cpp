@@ -48,7 +48,12 @@ OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::strin
     case FileRead::Outcome::Read:
         break;
     }
-    col = SplitLines(read.bytes);
+    return OpenSchemeBytes(model, col, read.bytes);
+}
+
+OpenResult OpenSchemeBytes(PreviewModel& model, SchemeText& col, std::string_view bytes)
+{
+    col = SplitLines(bytes);
 
     if (!IsSchemeText(col))
         return OpenResult::NotAScheme;

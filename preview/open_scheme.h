@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // At least one line is exactly "000 000 000 100" or "0 0 0 100".
 bool IsSchemeText(const SchemeText& text);
@@ -24,3 +25,6 @@ enum class OpenResult { Applied, NotAScheme, NotARegularFile, TooLarge };
 // applies it when it is a scheme. `col` keeps the file's lines, without empty ones once accepted.
 // A device, a pipe or a file larger than kSchemeFileLimit is not read: `col` stays as it was.
 OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::string& path);
+
+// What OpenSchemeFile does with the bytes it has read: Applied or NotAScheme, or an error of applying.
+OpenResult OpenSchemeBytes(PreviewModel& model, SchemeText& col, std::string_view bytes);

@@ -9,13 +9,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <sys/stat.h>
 #include <tuple>
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -61,6 +67,21 @@ SchemeText WithEmptyLinesEverywhere(const SchemeText& text)
     }
     spread.insert(spread.end(), {"", ""});
     return spread;
+}
+
+// "applied", "not a scheme" or the error's message.
+std::string OpenOutcome(const std::function<OpenResult()>& open)
+{
+    std::string outcome;
+    const std::string error =
+        CommandErrorMessage([&] { outcome = open() == OpenResult::Applied ? "applied" : "not a scheme"; });
+    return error == "no error" ? outcome : error;
+}
+
+bool SameColours(const PreviewModel& one, const PreviewModel& other)
+{
+    return std::ranges::equal(one.Elements(), other.Elements(), {}, &PreviewElement::colours,
+                              &PreviewElement::colours);
 }
 
 }  // namespace
@@ -142,14 +163,9 @@ protected:
         ApplyScheme(model, FindBuiltinScheme("RUvozO").text, kBuiltinFirstDataLine);
     }
 
-    // "applied", "not a scheme" or the error's message.
     std::string Open(const std::string& path)
     {
-        std::string outcome;
-        const std::string error = CommandErrorMessage([&] {
-            outcome = OpenSchemeFile(model, col, path) == OpenResult::Applied ? "applied" : "not a scheme";
-        });
-        return error == "no error" ? outcome : error;
+        return OpenOutcome([&] { return OpenSchemeFile(model, col, path); });
     }
 
     PreviewModel bronze;
@@ -170,6 +186,19 @@ TEST_P(OpenSchemeFileTest, AppliesOrLeavesThePreview)
 
     const SchemeText lines = SplitLines(bytes);
     EXPECT_EQ(col, outcome == "not a scheme" ? lines : WithoutEmptyLines(lines));
+}
+
+// Handed over without a file, the bytes open as their file does.
+TEST_P(OpenSchemeFileTest, TheBytesOpenAsTheirFile)
+{
+    PreviewModel fromBytes = model;
+    SchemeText bytesCol = col;
+    const std::string bytes = GetParam().bytes();
+
+    const std::string outcome = Open(folder.Write("scheme.col", bytes));
+    EXPECT_EQ(OpenOutcome([&] { return OpenSchemeBytes(fromBytes, bytesCol, bytes); }), outcome);
+    EXPECT_EQ(bytesCol, col);
+    EXPECT_TRUE(SameColours(fromBytes, model));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,6 +299,38 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<Header>(info.param) == Header::Builtin ? "Builtin" : "Saved") +
                std::get<TrailingCase>(info.param).name;
     });
+
+// The reader's fuzzer hands its inputs, of up to 8 KB, to OpenSchemeBytes without a file. Reading
+// hands on a file's bytes whatever they are; only their number could lead it another way. So a
+// file opens as its bytes do at every length up to 8 KB: a file that grows byte by byte to a saved
+// scheme padded in its name to that length. Most lengths end in the name; the last thousand fail
+// or apply.
+TEST(OpenSchemeBytesTest, AFileOfEveryLengthOpensAsItsBytes)
+{
+    constexpr std::size_t kLongest = 8192;
+    const std::string text = JoinLines(SavedBronze(std::string(kLongest - JoinLines(SavedBronze("")).size(), 'n')));
+    ASSERT_EQ(text.size(), kLongest);
+    TestFolder folder;
+    const std::string path = folder.Write("cut.col", "");
+    std::ofstream growing(path, std::ios::binary | std::ios::app);
+    PreviewModel fromFile;
+    PreviewModel fromBytes;
+    std::set<std::string> outcomes;
+    for (std::size_t length = 0; length <= kLongest; ++length) {
+        if (length > 0)
+            growing.put(text[length - 1]).flush();
+        const std::string_view bytes = std::string_view(text).substr(0, length);
+        SchemeText fileCol;
+        SchemeText bytesCol;
+        const std::string outcome = OpenOutcome([&] { return OpenSchemeFile(fromFile, fileCol, path); });
+        ASSERT_EQ(OpenOutcome([&] { return OpenSchemeBytes(fromBytes, bytesCol, bytes); }), outcome) << length;
+        ASSERT_EQ(bytesCol, fileCol) << length;
+        ASSERT_TRUE(SameColours(fromBytes, fromFile)) << length;
+        outcomes.insert(outcome);
+    }
+    EXPECT_THAT(outcomes, IsSupersetOf({"applied", "not a scheme", "'' is not a valid integer value"}));
+    EXPECT_THAT(outcomes, Contains(StartsWith("List index out of bounds (")));
+}
 
 TEST(OpenSchemeFileErrorTest, AFileThatCannotBeOpenedChangesNothing)
 {

@@ -27,6 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}},
         SplitCase{"EmptyLinesKept", "a\r\n\r\n\nb\r\r\n", {"a", "", "", "b", ""}},
         SplitCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+        SplitCase{"LoneCrBeforeAnLf", "a\rb\nc", {"a", "b", "c"}},
+        SplitCase{"LoneCrsAfterTheLastLf", "a\nb\rc\r", {"a", "b", "c"}},
+        SplitCase{"OnlyLineEnds", "\n\r\r\n\n", {"", "", "", ""}},
         SplitCase{"OnlyALineEnd", "\r\n", {""}},
         SplitCase{"Empty", "", {}},
         SplitCase{"NulEndsTheText", "a\r\nb\0c\r\nd\r\n"s, {"a", "b"}},
@@ -35,6 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CrLfSplitByNul", "a\r\0\nb"s, {"a"}},
         SplitCase{"BytesKeptAsTheyAre", "\xC0\xE1\x80\x7F  \t\r\n", {"\xC0\xE1\x80\x7F  \t"}}),
     [](const auto& info) { return info.param.name; });
+
+// A view of nothing, as the editor may hand over for an empty file, holds no address at all.
+TEST(SplitLinesOfNothingTest, GivesNoLine)
+{
+    EXPECT_EQ(SplitLines(std::string_view()), SchemeText{});
+}
 
 TEST(JoinLinesTest, EndsEveryLineWithCrLf)
 {
