@@ -13,7 +13,12 @@ constexpr std::string_view kPaddedBlack = "000 000 000 100";
 constexpr std::string_view kPlainBlack = "0 0 0 100";
 constexpr std::string_view kOpacityMarker = " 100";
 
-bool HasMarker(const std::string& line) { return line.find(kOpacityMarker) != std::string::npos; }
+// A data line ends in the marker, so the end is looked at first: a search of the whole line
+// tries every space in it, and this runs for every line of the file.
+bool HasMarker(const std::string& line)
+{
+    return line.ends_with(kOpacityMarker) || line.find(kOpacityMarker) != std::string::npos;
+}
 
 }  // namespace
 
