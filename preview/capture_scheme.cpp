@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 using namespace std::string_view_literals;
 
@@ -40,11 +41,17 @@ SchemeText CaptureScheme(const PreviewModel& model, std::string_view name)
     text.emplace_back(kSchemeKeyword);
     text.emplace_back(name);
     text.emplace_back(kDataLine);
+    // Both lists ascend, so the entries are taken in turn from their fronts rather than searched for.
+    std::span<const CapturedEntry> captured = CapturedEntries();
+    std::span<const ConstantEntry> constant = ConstantEntries();
     for (EntryIndex index = 0; index < kEntryCount; ++index) {
-        if (const CapturedEntry* entry = FindCapturedEntry(index))
-            text.push_back(FormatEntryLine(model.GetRoleColour(entry->source.element, entry->source.role)));
-        else
-            text.emplace_back(FindConstantEntry(index)->line);
+        if (!captured.empty() && captured.front().index == index) {
+            text.push_back(FormatEntryLine(model.SourceColour(captured.front().group)));
+            captured = captured.subspan(1);
+        } else {
+            text.emplace_back(constant.front().line);
+            constant = constant.subspan(1);
+        }
     }
     text.emplace_back();
     return text;

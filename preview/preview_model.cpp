@@ -58,6 +58,8 @@ PreviewModel::PreviewModel()
     for (int group = 0; group < kColourGroupCount; ++group) {
         for (const ElementRole& member : GroupMembers(static_cast<ColourGroup>(group)))
             groupMembers_[group].push_back({IndexOf(member.element), member.role});
+        const ElementRole& source = EntryOfGroup(static_cast<ColourGroup>(group)).source;
+        groupSources_[group] = {IndexOf(source.element), source.role};
     }
 }
 
@@ -95,6 +97,12 @@ TColor PreviewModel::GroupColour(ColourGroup group) const
 {
     const MemberRole& first = groupMembers_[static_cast<int>(group)].front();
     return elements_[first.element].Colour(first.role);
+}
+
+TColor PreviewModel::SourceColour(ColourGroup group) const
+{
+    const MemberRole& source = groupSources_[static_cast<int>(group)];
+    return elements_[source.element].Colour(source.role);
 }
 
 void PreviewModel::StoreColour(std::size_t index, ColourRole role, TColor colour)

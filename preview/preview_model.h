@@ -35,6 +35,8 @@ public:
     void SetGroupColour(ColourGroup group, TColor colour);
     // The colour of the group's first member; once a scheme is applied, that of every member.
     TColor GroupColour(ColourGroup group) const;
+    // The colour saving writes for the group: that of its entry's source, which may be another member.
+    TColor SourceColour(ColourGroup group) const;
 
     // For `data` and `vremya`. An auto-sized label takes the measured size of its new caption, left
     // and top staying put; until a measure is set, bounds stay as laid out.
@@ -77,6 +79,8 @@ private:
     std::vector<Family> families_;
     std::vector<std::vector<std::size_t>> followers_;  // children that take their container's `Color`
     std::array<std::vector<MemberRole>, kColourGroupCount> groupMembers_;
+    // Found once: saving reads every source, and a look-up by name costs a search of the names.
+    std::array<MemberRole, kColourGroupCount> groupSources_;
     ChangeListener listener_;
     TextMeasure measure_;
 };
