@@ -30,6 +30,11 @@ TEST(FormatEntryTest, KeepsTheOpacityField)
     EXPECT_EQ(FormatEntry(EntryOfColour(ComposeColor(64, 64, 64))), "064 064 064 100");
 }
 
+TEST(FormatEntryTest, NumbersOfMoreThanThreeDigitsAreWrittenWhole)
+{
+    EXPECT_EQ(FormatEntry({999, 1000, 2147483647, "100"}), "999 1000 2147483647 100");
+}
+
 TEST(ComposeColorTest, KeepsTheLowEightBitsOfEachNumber)
 {
     EXPECT_EQ(ComposeColor(300, 0, 0), ComposeColor(44, 0, 0));
