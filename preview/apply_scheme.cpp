@@ -60,8 +60,8 @@ std::int32_t ToInteger(std::string_view field)
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The form the editor saves every line in: three fields of three digits, each closed by a space.
-// Every digit has its fixed place, so the line is read without a loop over its characters: most
-// lines of an opened file take this way, and a loop costs three times as much.
+// Every digit has its fixed place, so the line is read without a loop over its characters:
+// nearly every line of an opened file has this form, and the loop below takes almost twice as long.
 std::optional<TColor> ParsePaddedFields(std::string_view line)
 {
     constexpr std::size_t kFieldWidth = 4;  // three digits and the space that closes them

@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"2147483647 -2147483648 0 100", ComposeColor(255, 0, 0)},
                       GoodLine{"240 240 240 000", ComposeColor(240, 240, 240)},
                       GoodLine{"999 0064 1 100", ComposeColor(231, 64, 1)},
-                      GoodLine{"1 2 3456 100", ComposeColor(1, 2, 128)}));
+                      GoodLine{"1 2 3456 100", ComposeColor(1, 2, 128)},
+                      GoodLine{"999 255 000 ", ComposeColor(231, 255, 0)},
+                      GoodLine{"0640 064 064 100", ComposeColor(128, 64, 64)},
+                      GoodLine{"064 064 0640 100", ComposeColor(64, 64, 128)}));
 
 struct BadLine {
     const char* name;
@@ -86,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"AboveInt32", "2147483648 34 56 100", "2147483648"},
                       BadLine{"BelowInt32", "12 -2147483649 56 100", "-2147483649"},
                       BadLine{"FarAboveInt32", "12 34 99999999999999999999 100", "99999999999999999999"},
-                      BadLine{"TabInsideField", "12\t 34 56 100", "12\t"}),
+                      BadLine{"TabInsideField", "12\t 34 56 100", "12\t"},
+                      BadLine{"PaddedWithoutFourthField", "064 064 064", ""},
+                      BadLine{"PaddedGreen", "064 0a4 064 100", "0a4"},
+                      BadLine{"PaddedBlue", "064 064 06x 100", "06x"}),
     [](const auto& info) { return info.param.name; });
 
 class ApplySchemeTest : public ::testing::Test {
