@@ -101,6 +101,17 @@ TEST(CaptureSchemeTest, ReadsTheSourceOfEachGroup)
     EXPECT_EQ(saved[3 + 17], "200 100 000 100");
 }
 
+TEST(CaptureSchemeTest, EachEntryIsTheColourOfItsSourceAlone)
+{
+    PreviewModel model;
+    ApplyScheme(model, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
+    for (const CapturedEntry& entry : CapturedEntries())
+        model.SetRoleColour(entry.source.element, entry.source.role, ComposeColor(entry.index, 7, 200));
+    const SchemeText saved = CaptureScheme(model, "x");
+    for (const CapturedEntry& entry : CapturedEntries())
+        EXPECT_EQ(saved[3 + entry.index], FormatEntryLine(ComposeColor(entry.index, 7, 200))) << entry.index;
+}
+
 struct NameCase {
     const char* name;
     std::string schemeName;
