@@ -16,8 +16,10 @@ namespace {
 
 using Closing = EditorUser::Closing;
 
-// Qt's Russian buttons of the question: "&Да", "&Нет" and "Отмена".
-const QString kNo = QStringLiteral("alt+Cyrillic_en");
+// The question's buttons are "Да", the default, "Нет" and "Отмена": Tab moves on to "Нет". Not its
+// Alt+Н, which this keyboard lacks: xdotool would map the key for the moment of the press, and an
+// editor that reads the keyboard's map a moment late reads the map without it.
+const QString kNo = QStringLiteral("Tab space");
 
 // Closing the editor with colours not saved and with colours to be had elsewhere, and getting back
 // the colours of an editor that was killed; under a window manager, which Alt+F4 needs.

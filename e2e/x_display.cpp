@@ -100,7 +100,8 @@ void XDisplay::ReleaseButton()
 
 void XDisplay::PressKeys(const QString& keys)
 {
-    Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), kKeyDelayMilliseconds, keys});
+    Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), kKeyDelayMilliseconds}
+            + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 void XDisplay::Type(const QString& text)

@@ -39,7 +39,7 @@ public:
     // The left button pressed there, and released where the pointer is then: a drag between.
     void PressButton(QPoint at);
     void ReleaseButton();
-    // Key names as xdotool knows them: "Return", "ctrl+a", "alt+h".
+    // Key names as xdotool knows them, pressed one after another: "Return", "ctrl+a", "Tab space".
     void PressKeys(const QString& keys);
     void Type(const QString& text);
 
