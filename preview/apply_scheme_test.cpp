@@ -64,7 +64,7 @@ class ParseEntryLineBadTest : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(ParseEntryLineBadTest, NamesTheFirstFieldThatFails)
 {
-    EXPECT_EQ(CommandErrorMessage([this] { ParseEntryLine(GetParam().line); }),
+    EXPECT_EQ(CommandErrorMessage([] { ParseEntryLine(GetParam().line); }),
               "'" + std::string(GetParam().field) + "' is not a valid integer value");
     EXPECT_FALSE(ReadsAsColour(GetParam().line));
 }
