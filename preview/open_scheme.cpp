@@ -5,6 +5,7 @@
 #include "file_bytes.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -13,11 +14,13 @@ constexpr std::string_view kPaddedBlack = "000 000 000 100";
 constexpr std::string_view kPlainBlack = "0 0 0 100";
 constexpr std::string_view kOpacityMarker = " 100";
 
-// A data line ends in the marker, so the end is looked at first: a search of the whole line
-// tries every space in it, and this runs for every line of the file.
+// A data line ends in the marker, so the end is looked at first. Elsewhere the line is searched
+// in one call of the library's substring search: std::string::find stops at every space and
+// compares from there, which on a line of many spaces is one call of memcmp each.
 bool HasMarker(const std::string& line)
 {
-    return line.ends_with(kOpacityMarker) || line.find(kOpacityMarker) != std::string::npos;
+    return line.ends_with(kOpacityMarker)
+        || ::memmem(line.data(), line.size(), kOpacityMarker.data(), kOpacityMarker.size()) != nullptr;
 }
 
 }  // namespace
@@ -58,7 +61,7 @@ OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::strin
 
 OpenResult OpenSchemeBytes(PreviewModel& model, SchemeText& col, std::string_view bytes)
 {
-    col = SplitLines(bytes);
+    SplitLines(bytes, col);
 
     if (!IsSchemeText(col))
         return OpenResult::NotAScheme;

@@ -42,18 +42,24 @@ private:
 
 SchemeText SplitLines(std::string_view bytes)
 {
+    SchemeText lines;
+    SplitLines(bytes, lines);
+    return lines;
+}
+
+void SplitLines(std::string_view bytes, SchemeText& lines)
+{
     const char* const begin = bytes.data();
     const char* const end = FindByte(begin, begin + bytes.size(), '\0');
 
-    // Counted first, so that the list is made once and no line is moved as it grows.
+    // Counted first, so that the list is sized once and no line is moved as it grows.
     std::size_t count = 0;
     for (LineWalk walk(begin, end); !walk.Done(); walk.Next())
         ++count;
-    SchemeText lines;
-    lines.reserve(count);
-    for (LineWalk walk(begin, end); !walk.Done();)
-        lines.emplace_back(walk.Next());
-    return lines;
+    lines.resize(count);
+    auto line = lines.begin();
+    for (LineWalk walk(begin, end); !walk.Done(); ++line)
+        line->assign(walk.Next());
 }
 
 std::string JoinLines(const SchemeText& text)
