@@ -45,13 +45,11 @@ const SavedFile& Saved()
 }
 
 // The least a reader that looks before it reads has to do: the system calls of the safe open (a
-// look at the path, open, a look at the open file, one read, close), then the lines, split into
-// a list kept from one read to the next as the editor keeps the text it opened.
+// look at the path, open, a look at the open file, one read, close), then the lines.
 void ReadAndSplit(benchmark::State& state)
 {
     const char* path = Saved().Path().c_str();
     std::array<char, 4096> buffer;
-    SchemeText lines;
     for (auto _ : state) {
         struct stat status {};
         ::stat(path, &status);
@@ -59,7 +57,7 @@ void ReadAndSplit(benchmark::State& state)
         ::fstat(fd, &status);
         const ssize_t size = ::read(fd, buffer.data(), buffer.size());
         ::close(fd);
-        SplitLines(std::string_view(buffer.data(), static_cast<std::size_t>(size)), lines);
+        SchemeText lines = SplitLines(std::string_view(buffer.data(), static_cast<std::size_t>(size)));
         benchmark::DoNotOptimize(lines);
     }
 }
@@ -89,9 +87,11 @@ void Capture(benchmark::State& state)
 void OpenSaved(benchmark::State& state)
 {
     PreviewModel model;
-    SchemeText col;
     const std::string& path = Saved().Path();
     for (auto _ : state) {
+        // Into a new text, as the baseline splits into a new list: opening again into the text it
+        // keeps would reuse the lines it holds, which the baseline does not.
+        SchemeText col;
         OpenSchemeFile(model, col, path);
         benchmark::ClobberMemory();
     }
