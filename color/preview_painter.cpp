@@ -128,12 +128,11 @@ void PreviewPainter::PaintLabel(QPainter& painter, const PreviewElement& label) 
     const LabelLook look{label.caption, RoleColour(label, ColourRole::Color).rgb(),
                          RoleColour(label, ColourRole::FontColor).rgb()};
     labels_[static_cast<std::size_t>(&label - model_.Elements().data())].Paint(
-        painter, rect, look, [this, &label](QPainter& onto) { DrawLabel(onto, label); });
+        painter, rect, look, [this, &label, &rect](QPainter& onto) { DrawLabel(onto, label, rect); });
 }
 
-void PreviewPainter::DrawLabel(QPainter& painter, const PreviewElement& label) const
+void PreviewPainter::DrawLabel(QPainter& painter, const PreviewElement& label, const QRect& rect) const
 {
-    const QRect rect = WindowRect(model_, label);
     painter.fillRect(rect, RoleColour(label, ColourRole::Color));
     if (!label.caption.empty()) {
         const int alignment = Qt::AlignTop | (label.text.centred ? Qt::AlignHCenter : Qt::AlignLeft);

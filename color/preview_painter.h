@@ -37,7 +37,7 @@ private:
     void PaintGroupBox(QPainter& painter, const PreviewElement& box) const;
     void PaintChild(QPainter& painter, const PreviewElement& child, const PreviewPointer& pointer) const;
     void PaintLabel(QPainter& painter, const PreviewElement& label) const;
-    void DrawLabel(QPainter& painter, const PreviewElement& label) const;
+    void DrawLabel(QPainter& painter, const PreviewElement& label, const QRect& rect) const;
     void PaintFlatButton(QPainter& painter, const PreviewElement& button, const PreviewPointer& pointer) const;
     void PaintSwatch(QPainter& painter, const PreviewElement& swatch) const;
     void PaintPicture(QPainter& painter, const PreviewElement& picture) const;
