@@ -8,31 +8,34 @@ SOAK_ROUNDS ?= 200
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 CONFIGURE  := cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-NO_WINDOWS := -DCOL_EDITOR_GUI=OFF -DCOL_EDITOR_BENCH=OFF
+NO_WINDOWS := -DCOL_EDITOR_GUI=OFF
 SANITIZERS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 # For every program of the sanitizer build, the test programs and the editor they start alike.
 # The leaks that the system's libraries keep till the end are suppressed by library, never ours.
 SANITIZER_OPTIONS := ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak-suppressions \
 	UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all deps configure build run test sanitize fuzz soak bench clean
-# Steps run one after another in the order listed (`test` prints ctest's summary last);
-# ninja does the parallel work inside each.
+.PHONY: all deps test-deps bench-deps configure build run check test sanitize fuzz soak bench clean
+# Steps run one after another in the order listed; ninja does the parallel work inside each.
 .NOTPARALLEL:
 
 all: build
 
 deps:
 	@scripts/install-deps
+test-deps:
+	@scripts/install-deps tests
+bench-deps:
+	@scripts/install-deps bench
 
 $(BUILD)/build.ninja: CMakeLists.txt | deps
 	$(CONFIGURE) -B $(BUILD)
 
-# Every target but the benchmarks, our code instrumented; Qt and the system's libraries as Debian ships them.
-$(ASAN_BUILD)/build.ninja: CMakeLists.txt | deps
-	$(CONFIGURE) -B $(ASAN_BUILD) -DCOL_EDITOR_BENCH=OFF -DCMAKE_CXX_COMPILER=g++ "-DCMAKE_CXX_FLAGS=$(SANITIZERS)"
+# Every program and test, our code instrumented; Qt and the system's libraries as Debian ships them.
+$(ASAN_BUILD)/build.ninja: CMakeLists.txt | test-deps
+	$(CONFIGURE) -B $(ASAN_BUILD) -DCOL_EDITOR_SYSTEM_TESTS=ON -DCMAKE_CXX_COMPILER=g++ "-DCMAKE_CXX_FLAGS=$(SANITIZERS)"
 
-$(FUZZ_BUILD)/build.ninja: CMakeLists.txt | deps
+$(FUZZ_BUILD)/build.ninja: CMakeLists.txt | test-deps
 	$(CONFIGURE) -B $(FUZZ_BUILD) $(NO_WINDOWS) -DCMAKE_CXX_COMPILER=clang++ -DCOL_EDITOR_FUZZ=ON
 
 configure: deps $(BUILD)/build.ninja
@@ -42,6 +45,11 @@ build: configure
 
 run: build
 	$(BUILD)/bin/col-editor
+
+# The quick loop while changing the code: the plain build's unit and window tests.
+check: build
+	@echo "make check: unit and window tests of the plain build; make test runs every test"
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --exclude-regex '^(e2e\.|install$$)'
 
 .PHONY: install deb
 
@@ -58,27 +66,33 @@ deb: build
 	cd $(BUILD) && cpack
 
 # Every test under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer: the plain C++
-# folders, the windows on Qt's offscreen platform, the monkey test and the end-to-end tests on X.
-sanitize: $(ASAN_BUILD)/build.ninja
+# folders, the windows on Qt's offscreen platform, the monkey test, the end-to-end tests on X and
+# Wayland, and the install test.
+sanitize: test-deps $(ASAN_BUILD)/build.ninja
 	$(SANITIZER_OPTIONS) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_OPTIONS) ctest --output-on-failure -j $(JOBS)
 
 # Each fuzzer for FUZZ_SECONDS.
 FUZZERS := open_scheme_fuzzer save_scheme_fuzzer
-fuzz: $(FUZZ_BUILD)/build.ninja
+fuzz: test-deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 	for fuzzer in $(FUZZERS); do fuzz/run-fuzzer $(FUZZ_BUILD) $$fuzzer $(FUZZ_SECONDS) || exit 1; done
 
+# 30 seconds of each fuzzer, then every test once, under the sanitizers, which the plain build
+# would only repeat (ctest's summary comes last).
 test: FUZZ_SECONDS = 30
-test: build sanitize fuzz
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+test: fuzz sanitize
 
 # One running editor through SOAK_ROUNDS rounds of dialogs on a private X server; `make test`
 # runs 10. E2E_WINDOW_MANAGER=openbox runs them under that window manager.
-soak: build
+soak: test-deps configure
+	$(CONFIGURE) -B $(BUILD) -DCOL_EDITOR_SYSTEM_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS) --target e2e_soak_tests
 	SOAK_ROUNDS=$(SOAK_ROUNDS) $(BUILD)/bin/e2e_soak_tests
 
-bench: build
+bench: bench-deps configure
+	$(CONFIGURE) -B $(BUILD) -DCOL_EDITOR_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	$(BUILD)/bin/col-editor-bench
 	$(BUILD)/bin/col-editor-window-bench
 	bench/first-paint.sh $(BUILD)/bin
