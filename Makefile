@@ -90,12 +90,14 @@ soak: test-deps configure
 	cmake --build $(BUILD) -j $(JOBS) --target e2e_soak_tests
 	SOAK_ROUNDS=$(SOAK_ROUNDS) $(BUILD)/bin/e2e_soak_tests
 
+# Every benchmark and its guard; the fuzzers' guard is 10,000 inputs a second over 30 seconds.
 bench: bench-deps configure
 	$(CONFIGURE) -B $(BUILD) -DCOL_EDITOR_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	$(BUILD)/bin/col-editor-bench
 	$(BUILD)/bin/col-editor-window-bench
 	bench/first-paint.sh $(BUILD)/bin
+	$(MAKE) fuzz FUZZ_SECONDS=30 MIN_INPUTS_PER_SECOND=10000
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

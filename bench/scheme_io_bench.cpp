@@ -70,7 +70,7 @@ void ApplyBronze(benchmark::State& state)
         ApplyScheme(model, bronze, kBuiltinFirstDataLine);
         benchmark::ClobberMemory();
     }
-    state.SetLabel(BaselineLabel(kBaseline));
+    state.SetLabel(GuardLabel(kBaseline, 0.5));
 }
 
 void Capture(benchmark::State& state)
@@ -81,7 +81,7 @@ void Capture(benchmark::State& state)
         SchemeText saved = CaptureScheme(model, "bench");
         benchmark::DoNotOptimize(saved);
     }
-    state.SetLabel(BaselineLabel(kBaseline));
+    state.SetLabel(GuardLabel(kBaseline, 0.5));
 }
 
 void OpenSaved(benchmark::State& state)
@@ -95,7 +95,7 @@ void OpenSaved(benchmark::State& state)
         OpenSchemeFile(model, col, path);
         benchmark::ClobberMemory();
     }
-    state.SetLabel(BaselineLabel(kBaseline));
+    state.SetLabel(GuardLabel(kBaseline, 1.5));
 }
 
 }  // namespace
