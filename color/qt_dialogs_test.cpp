@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -131,6 +132,24 @@ TEST_F(QtDialogsTest, FileDialogsFilterSchemesAndOfferTheLastChosenFile)
         });
         EXPECT_EQ((dialogs.*ask)(nullptr), std::nullopt);
     }
+}
+
+// Going back to the save dialog after "Нет" to replacing a file: the name typed is there again.
+TEST_F(QtDialogsTest, TheSaveDialogOffersTheNameTypedLastTime)
+{
+    QTemporaryDir folder;
+    dialogs.StartFileDialogsAt(folder.filePath(QStringLiteral("started.col")));
+    WhenOpen<QFileDialog>([](QFileDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("my theme"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(dialogs.SaveFileName(nullptr), QDir(folder.path()).filePath(QStringLiteral("my theme")));
+
+    WhenOpen<QFileDialog>([](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("my theme"));
+        dialog.reject();
+    });
+    EXPECT_EQ(dialogs.SaveFileName(nullptr), std::nullopt);
 }
 
 // A kept file dialog leaves its completer's list on the screen; each use has a dialog of its own.
@@ -299,11 +318,29 @@ TEST_F(QtDialogsTest, ErrorBoxCarriesTheTitleAnIconAndOk)
     dialogs.Error(nullptr, QStringLiteral("List index out of bounds (63)"));
 }
 
-TEST_F(QtDialogsTest, ConfirmIsTrueForYesOnly)
+// Only the buttons answer: Esc and closing the box put it away with neither answer.
+TEST_F(QtDialogsTest, ConfirmAnswersByItsTwoButtonsOnly)
 {
-    for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
-        WhenOpen<QMessageBox>([answer](QMessageBox& box) { box.button(answer)->click(); });
-        EXPECT_EQ(dialogs.Confirm(nullptr, QStringLiteral("?")), answer == QMessageBox::Yes);
+    using Answer = Dialogs::Answer;
+    struct Case {
+        std::function<void(QMessageBox&)> act;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {[](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, Answer::Yes},
+        {[](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, Answer::No},
+        {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, Answer::Cancel},
+        {[](QMessageBox& box) { box.close(); }, Answer::Cancel},
+    };
+    for (const Case& row : cases) {
+        WhenOpen<QMessageBox>([&row](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), kProgramTitle);
+            EXPECT_EQ(box.icon(), QMessageBox::Question);
+            const QList<QAbstractButton*> shown = box.findChildren<QAbstractButton*>(Qt::FindChildrenRecursively);
+            EXPECT_EQ(std::ranges::count_if(shown, [](QAbstractButton* button) { return button->isVisible(); }), 2);
+            row.act(box);
+        });
+        EXPECT_EQ(dialogs.Confirm(nullptr, QStringLiteral("?")), row.answer);
     }
 }
 
