@@ -144,6 +144,7 @@ Dialogs::Answer AnswerOf(int button)
 Dialogs::Answer QtDialogs::Confirm(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
     QPushButton* putAway = box.addButton(QMessageBox::Cancel);
     putAway->hide();
     box.setEscapeButton(putAway);
