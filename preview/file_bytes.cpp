@@ -213,8 +213,15 @@ ReplaceOutcome ReplaceFileBytes(const std::string& path, std::string_view bytes)
         ::unlink(siblingPath.c_str());
         return ReplaceOutcome::NotARegularFile;
     }
-    if (sibling.Close() && written && ::rename(siblingPath.c_str(), target->c_str()) == 0)
-        return SyncFolderOf(*target) ? ReplaceOutcome::Written : ReplaceOutcome::Failed;
+    if (sibling.Close() && written) {
+        if (::rename(siblingPath.c_str(), target->c_str()) == 0)
+            return SyncFolderOf(*target) ? ReplaceOutcome::Written : ReplaceOutcome::Failed;
+        // A folder with the sticky bit, as shared folders have, lets only a file's owner replace it.
+        if (replacing && (errno == EACCES || errno == EPERM)) {
+            ::unlink(siblingPath.c_str());
+            return WriteInPlace(*target, bytes);
+        }
+    }
     ::unlink(siblingPath.c_str());
     return ReplaceOutcome::Failed;
 }

@@ -29,7 +29,8 @@ enum class ReplaceOutcome { Written, NotARegularFile, Failed };
 // be, though the new file is in place.
 // Only a regular file is replaced: anything else the links lead to (a pipe, a device, a folder)
 // is NotARegularFile and stays as it is. Where the folder takes no new file (one the user may
-// not write) but the file itself may be written, its bytes are written in place: the same file,
+// not write) or lets only the file's owner replace it (a shared folder with the sticky bit), but
+// the file itself may be written, its bytes are written in place: the same file,
 // its mode and owner untouched, synced; room for the bytes is taken first, so that a full disk
 // fails before the file changes, but any other failure part way leaves it part written.
 // Other names of a replaced file (hard links) keep the old bytes: the name gets a new file.

@@ -348,6 +348,36 @@ TEST_F(ReplaceFileBytesTest, InAFolderTheUserMayNotWriteAWritableFileIsWrittenIn
     EXPECT_THAT(NamesIn(shared), ElementsAre("read-only.col", "writable.col"));
 }
 
+// A shared folder with the sticky bit takes new files from anyone, but only a file's owner may
+// replace the file: one of another owner that the user may write is written in place.
+TEST_F(ReplaceFileBytesTest, InAStickyFolderAnotherOwnersWritableFileIsWrittenInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a privileged user may make a file of another owner";
+    constexpr uid_t kOwner = 4321;
+    const std::string shared = MakeFolder("sticky");
+    const std::string theirs = folder.Write("sticky/theirs.col", "old");
+    ASSERT_EQ(::chown(theirs.c_str(), kOwner, kOwner), 0);
+    fs::permissions(theirs, fs::perms(0666));
+    fs::permissions(shared, fs::perms(01777));
+    struct stat before {};
+    ASSERT_EQ(::stat(theirs.c_str(), &before), 0);
+
+    const std::string verdict = VerdictOfChild([&]() -> std::string {
+        if (!BecomeUnprivileged())
+            return "cannot become an unprivileged user: " + std::string(std::strerror(errno));
+        if (const ReplaceOutcome outcome = ReplaceFileBytes(theirs, kNewBytes); outcome != ReplaceOutcome::Written)
+            return "the writable file was not written: " + std::to_string(static_cast<int>(outcome));
+        return {};
+    });
+    EXPECT_EQ(verdict, "");
+    struct stat after {};
+    ASSERT_EQ(::stat(theirs.c_str(), &after), 0);
+    EXPECT_EQ(OwnerAndMode(after), OwnerAndMode(before));
+    EXPECT_EQ(TestFolder::Read(theirs), kNewBytes);
+    EXPECT_THAT(NamesIn(shared), ElementsAre("theirs.col"));
+}
+
 // Every atomic save gives the name a new file: another name of the old one keeps the old bytes.
 TEST_F(ReplaceFileBytesTest, AHardLinkKeepsTheOldBytes)
 {
