@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -318,55 +320,42 @@ TEST_F(QtDialogsTest, ErrorBoxCarriesTheTitleAnIconAndOk)
     dialogs.Error(nullptr, QStringLiteral("List index out of bounds (63)"));
 }
 
-// Only the buttons answer: Esc and closing the box put it away with neither answer.
-TEST_F(QtDialogsTest, ConfirmAnswersByItsTwoButtonsOnly)
+// The two questions: Enter is "Да"; Esc and closing the box give neither answer, which the
+// question of closing offers as its "Отмена" and the other question shows no button for.
+TEST_F(QtDialogsTest, QuestionsAnswerByButtonEnterEscAndClosing)
 {
     using Answer = Dialogs::Answer;
+    using Ask = Answer (QtDialogs::*)(QWidget*, const QString&);
+    using Act = std::function<void(QMessageBox&)>;
+    const Act enter = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+    const Act no = [](QMessageBox& box) { box.button(QMessageBox::No)->click(); };
+    const Act cancel = [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); };
+    const Act esc = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };
+    const Act close = [](QMessageBox& box) { box.close(); };
     struct Case {
-        std::function<void(QMessageBox&)> act;
-        Answer answer;
+        const char* what;
+        Ask ask;
+        int buttonsShown;
+        std::vector<std::pair<Act, Answer>> acts;
     };
     const Case cases[] = {
-        {[](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, Answer::Yes},
-        {[](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, Answer::No},
-        {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, Answer::Cancel},
-        {[](QMessageBox& box) { box.close(); }, Answer::Cancel},
+        {"Confirm", &QtDialogs::Confirm, 2, {{enter, Answer::Yes}, {no, Answer::No}, {esc, Answer::Cancel}, {close, Answer::Cancel}}},
+        {"YesNoCancel", &QtDialogs::YesNoCancel, 3,
+         {{enter, Answer::Yes}, {no, Answer::No}, {cancel, Answer::Cancel}, {esc, Answer::Cancel}, {close, Answer::Cancel}}},
     };
-    for (const Case& row : cases) {
-        WhenOpen<QMessageBox>([&row](QMessageBox& box) {
-            EXPECT_EQ(box.windowTitle(), kProgramTitle);
-            EXPECT_EQ(box.icon(), QMessageBox::Question);
-            const QList<QAbstractButton*> shown = box.findChildren<QAbstractButton*>(Qt::FindChildrenRecursively);
-            EXPECT_EQ(std::ranges::count_if(shown, [](QAbstractButton* button) { return button->isVisible(); }), 2);
-            row.act(box);
-        });
-        EXPECT_EQ(dialogs.Confirm(nullptr, QStringLiteral("?")), row.answer);
-    }
-}
-
-// Enter is "Да", Esc and closing the box are "Отмена".
-TEST_F(QtDialogsTest, YesNoCancelAnswersByButtonEnterEscAndClosing)
-{
-    using Answer = Dialogs::Answer;
-    struct Case {
-        std::function<void(QMessageBox&)> act;
-        Answer answer;
-    };
-    const Case cases[] = {
-        {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, Answer::Yes},
-        {[](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, Answer::No},
-        {[](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, Answer::Cancel},
-        {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, Answer::Cancel},
-        {[](QMessageBox& box) { box.close(); }, Answer::Cancel},
-    };
-    for (const Case& row : cases) {
-        WhenOpen<QMessageBox>([&row](QMessageBox& box) {
-            EXPECT_EQ(box.windowTitle(), kProgramTitle);
-            EXPECT_EQ(box.text(), QStringLiteral("Сохранить?"));
-            EXPECT_EQ(box.buttons().size(), 3);
-            row.act(box);
-        });
-        EXPECT_EQ(dialogs.YesNoCancel(nullptr, QStringLiteral("Сохранить?")), row.answer);
+    for (const Case& question : cases) {
+        for (const auto& [act, answer] : question.acts) {
+            WhenOpen<QMessageBox>([&](QMessageBox& box) {
+                EXPECT_EQ(box.windowTitle(), kProgramTitle);
+                EXPECT_EQ(box.icon(), QMessageBox::Question);
+                EXPECT_EQ(box.text(), QStringLiteral("Сохранить?"));
+                const QList<QAbstractButton*> buttons = box.findChildren<QAbstractButton*>();
+                EXPECT_EQ(std::ranges::count_if(buttons, [](QAbstractButton* button) { return button->isVisible(); }),
+                          question.buttonsShown) << question.what;
+                act(box);
+            });
+            EXPECT_EQ((dialogs.*question.ask)(nullptr, QStringLiteral("Сохранить?")), answer) << question.what;
+        }
     }
 }
 
