@@ -23,6 +23,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 using ::testing::ElementsAre;
 
@@ -295,8 +297,8 @@ INSTANTIATE_TEST_SUITE_P(Saving, NotARegularFileTest, testing::ValuesIn(kNotRegu
 
 // --- a folder the user may not write ---
 
-// As root every folder may be written: the user there becomes an unprivileged one first, for good,
-// as only a child process may.
+// As root every folder may be written: the user there becomes nobody first, for good, as only a
+// child process may; any other user stays who it is.
 bool BecomeUnprivileged()
 {
     constexpr uid_t kNobody = 65534;
@@ -304,6 +306,21 @@ bool BecomeUnprivileged()
         return true;
     return ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0
         && ::setresuid(kNobody, kNobody, kNobody) == 0;
+}
+
+// Each path saved in a child process as an unprivileged user: empty when each save came out as
+// expected, else what did not.
+std::string SavedAsAnUnprivilegedUser(const std::vector<std::pair<std::string, ReplaceOutcome>>& saves)
+{
+    return VerdictOfChild([&]() -> std::string {
+        if (!BecomeUnprivileged())
+            return "cannot become an unprivileged user: " + std::string(std::strerror(errno));
+        for (const auto& [path, expected] : saves) {
+            if (const ReplaceOutcome outcome = ReplaceFileBytes(path, kNewBytes); outcome != expected)
+                return path + " came out as " + std::to_string(static_cast<int>(outcome));
+        }
+        return {};
+    });
 }
 
 std::string OwnerAndMode(const struct stat& status)
@@ -325,21 +342,8 @@ TEST_F(ReplaceFileBytesTest, InAFolderTheUserMayNotWriteAWritableFileIsWrittenIn
     struct stat before {};
     ASSERT_EQ(::stat(writable.c_str(), &before), 0);
 
-    const std::string verdict = VerdictOfChild([&]() -> std::string {
-        if (!BecomeUnprivileged())
-            return "cannot become an unprivileged user: " + std::string(std::strerror(errno));
-        if (::access(shared.c_str(), W_OK) == 0)
-            return std::string(kSkip) + "this user may write every folder";
-        if (const ReplaceOutcome outcome = ReplaceFileBytes(writable, kNewBytes); outcome != ReplaceOutcome::Written)
-            return "the writable file was not written: " + std::to_string(static_cast<int>(outcome));
-        if (ReplaceFileBytes(readOnly, kNewBytes) != ReplaceOutcome::Failed)
-            return "the read-only file was reported written";
-        return {};
-    });
+    EXPECT_EQ(SavedAsAnUnprivilegedUser({{writable, ReplaceOutcome::Written}, {readOnly, ReplaceOutcome::Failed}}), "");
     fs::permissions(shared, fs::perms(0755));
-    if (verdict.starts_with(kSkip))
-        GTEST_SKIP() << verdict.substr(kSkip.size());
-    EXPECT_EQ(verdict, "");
     struct stat after {};
     ASSERT_EQ(::stat(writable.c_str(), &after), 0);
     EXPECT_EQ(OwnerAndMode(after), OwnerAndMode(before));
@@ -363,14 +367,7 @@ TEST_F(ReplaceFileBytesTest, InAStickyFolderAnotherOwnersWritableFileIsWrittenIn
     struct stat before {};
     ASSERT_EQ(::stat(theirs.c_str(), &before), 0);
 
-    const std::string verdict = VerdictOfChild([&]() -> std::string {
-        if (!BecomeUnprivileged())
-            return "cannot become an unprivileged user: " + std::string(std::strerror(errno));
-        if (const ReplaceOutcome outcome = ReplaceFileBytes(theirs, kNewBytes); outcome != ReplaceOutcome::Written)
-            return "the writable file was not written: " + std::to_string(static_cast<int>(outcome));
-        return {};
-    });
-    EXPECT_EQ(verdict, "");
+    EXPECT_EQ(SavedAsAnUnprivilegedUser({{theirs, ReplaceOutcome::Written}}), "");
     struct stat after {};
     ASSERT_EQ(::stat(theirs.c_str(), &after), 0);
     EXPECT_EQ(OwnerAndMode(after), OwnerAndMode(before));
