@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -292,6 +293,37 @@ TEST_F(TaboutBesideMainWindowTest, EscInTheMainWindowLeavesItShown)
 
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(about.isVisible());
+}
+
+// Ctrl+Q is the program's: with the keyboard in the about window it closes the main window as
+// there, asking first about colours not saved.
+TEST_F(TaboutBesideMainWindowTest, CtrlQInItClosesTheProgramAsInTheMainWindow)
+{
+    QSignalSpy closed(&form, &TForm1::closed);
+    const auto pressCtrlQInAbout = [this] {
+        ClickAboutCommand();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+        QTest::keyClick(&about, Qt::Key_Q, Qt::ControlModifier);
+    };
+
+    // A built-in scheme undone back to bronze: the colours are to be had nowhere else.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.findChild<FlatButton*>(QStringLiteral("FlatButton25")), Qt::LeftButton);
+    QTest::mouseMove(form.findChild<FlatButton*>(QStringLiteral("FlatButton26")));
+    QTest::mouseClick(form.findChild<FlatButton*>(QStringLiteral("FlatButton27")), Qt::LeftButton);  // "tin"
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+
+    dialogs.yesNoCancelAnswers = {Dialogs::Answer::Cancel};
+    pressCtrlQInAbout();
+    EXPECT_THAT(dialogs.questions, testing::ElementsAre(QStringLiteral("Цвета схемы изменены и не сохранены. Сохранить их?")));
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(form.isVisible());
+
+    dialogs.yesNoCancelAnswers = {Dialogs::Answer::No};
+    pressCtrlQInAbout();
+    EXPECT_EQ(dialogs.questions.size(), 2U);
+    EXPECT_EQ(closed.count(), 1);
 }
 
 TEST_F(TaboutBesideMainWindowTest, DraggingItsTitleStripMovesTheAboutWindowOnly)

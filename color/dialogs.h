@@ -25,10 +25,10 @@ public:
     virtual void StartFileDialogsAt(const QString& path) = 0;
     // A message box with an "OK" button.
     virtual void Message(QWidget* parent, const QString& text) = 0;
-    // A yes/no question; true for yes.
-    virtual bool Confirm(QWidget* parent, const QString& text) = 0;
-    // A question with "Да" (the default, Enter), "Нет" and "Отмена"; Esc and closing the box cancel.
     enum class Answer { Cancel, Yes, No };
+    // A question with "Да" and "Нет". Esc and closing the box give neither: Cancel.
+    virtual Answer Confirm(QWidget* parent, const QString& text) = 0;
+    // A question with "Да" (the default, Enter), "Нет" and "Отмена"; Esc and closing the box cancel.
     virtual Answer YesNoCancel(QWidget* parent, const QString& text) = 0;
     // The error box: captioned with the application's title, an error icon and an "OK" button.
     virtual void Error(QWidget* parent, const QString& text) = 0;

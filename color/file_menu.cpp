@@ -164,7 +164,7 @@ void FileMenu::OpenScheme()
 void FileMenu::OpenFile(const QString& path)
 {
     if (const OpenResult result = OpenSchemeFile(model_, col_, ToFileName(path)); result != OpenResult::Applied)
-        dialogs_.Message(&window_, RefusalMessage(result, path));
+        dialogs_.Error(&window_, ErrorBoxText(RefusalMessage(result, path)));
     else
         emit schemeLoaded();
 }
@@ -202,18 +202,29 @@ void FileMenu::SaveScheme()
         Prompt().hide();
         written = false;
 
-        const std::optional<QString> chosen = dialogs_.SaveFileName(&window_);
-        if (!chosen)
+        const std::optional<std::string> path = AskSavePath();
+        if (!path)
             return;
-        const std::string path = SchemeFilePath(ToFileName(*chosen));
-        const QString shownPath = QFile::decodeName(QByteArray::fromStdString(path));
-        if (QFileInfo(shownPath).isFile() && !dialogs_.Confirm(&window_, ReplaceQuestion(shownPath)))
-            return;
-        WriteSchemeFile(path, save_);
+        WriteSchemeFile(*path, save_);
         written = true;
     });
     if (written)
         emit saveEnded(*written);
+}
+
+// As desktop save dialogs do: anything but "Да" to replacing a file goes back to the dialog, which
+// offers the name chosen in it again.
+std::optional<std::string> FileMenu::AskSavePath()
+{
+    for (;;) {
+        const std::optional<QString> chosen = dialogs_.SaveFileName(&window_);
+        if (!chosen)
+            return std::nullopt;
+        std::string path = SchemeFilePath(ToFileName(*chosen));
+        const QString shownPath = QFile::decodeName(QByteArray::fromStdString(path));
+        if (!QFileInfo(shownPath).isFile() || dialogs_.Confirm(&window_, ReplaceQuestion(shownPath)) == Dialogs::Answer::Yes)
+            return path;
+    }
 }
 
 void FileMenu::Exit()

@@ -5,7 +5,9 @@
 
 #include <QObject>
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 class Dialogs;
@@ -65,6 +67,7 @@ private:
     void ShowNamePrompt();
     void HideNamePrompt();
     void SaveScheme();
+    std::optional<std::string> AskSavePath();
     void Exit();
 
     QWidget& window_;

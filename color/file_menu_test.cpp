@@ -8,9 +8,12 @@
 #include "shell_colours.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -224,8 +227,8 @@ TEST_F(FileMenuTest, OpenOfATextWithoutASchemeSaysSoAndChangesNothing)
 {
     WriteFile(PathIn("notes.col"), "255 255 255 100\r\nnot a scheme\r\n");
     OpenFromMenu(PathIn("notes.col"));
-    EXPECT_THAT(dialogs.messages, ElementsAre(QStringLiteral("Файл не содержит цветовой схемы: ") + PathIn("notes.col")));
-    EXPECT_THAT(dialogs.errors, IsEmpty());
+    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Файл не содержит цветовой схемы: ") + PathIn("notes.col") + u'.'));
+    EXPECT_THAT(dialogs.messages, IsEmpty());
     EXPECT_FALSE(Shown("mfile1"));
     EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
 }
@@ -240,14 +243,14 @@ TEST_F(FileMenuTest, OpenOfADeviceOrAHugeFileSaysSoAndChangesNothing)
         QString message;
     };
     const Refused cases[] = {
-        {QStringLiteral("/dev/zero"), QStringLiteral("Это не обычный файл, цветовой схемы в нём нет: /dev/zero")},
-        {PathIn("huge.col"), QStringLiteral("Файл слишком велик для цветовой схемы: ") + PathIn("huge.col")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("Это не обычный файл, цветовой схемы в нём нет: /dev/zero.")},
+        {PathIn("huge.col"), QStringLiteral("Файл слишком велик для цветовой схемы: ") + PathIn("huge.col") + u'.'},
     };
     for (const Refused& refused : cases) {
-        dialogs.messages.clear();
+        dialogs.errors.clear();
         OpenFromMenu(refused.path);
-        EXPECT_THAT(dialogs.messages, ElementsAre(refused.message));
-        EXPECT_THAT(dialogs.errors, IsEmpty());
+        EXPECT_THAT(dialogs.errors, ElementsAre(refused.message));
+        EXPECT_THAT(dialogs.messages, IsEmpty());
         EXPECT_FALSE(Shown("mfile1"));
         EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
         EXPECT_THAT(menu->LoadedText(), IsEmpty());
@@ -322,19 +325,50 @@ TEST_F(FileMenuTest, AddsTheExtensionOnlyWhenTheChosenPathLacksIt)
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files, QDir::Name), ElementsAre("a.col", "b.COL", "c.col.txt.col"));
 }
 
-TEST_F(FileMenuTest, ReplacesAnExistingFileOnlyAfterYes)
+// As in a desktop's save dialog: "Нет", or the question put away, goes back to the dialog, where
+// another name can be chosen or the same one taken after all; cancelling the dialog then ends the save.
+TEST_F(FileMenuTest, ReplacesAnExistingFileOnlyAfterYesAndOtherwiseAsksForTheFileAgain)
 {
+    using Answer = Dialogs::Answer;
     WriteFile(PathIn("old.col"), "keep me");
-    dialogs.confirmAnswers = {false, true};
+    WriteFile(PathIn("other.col"), "keep me too");
+    const QString question = QStringLiteral("Файл «%1» уже существует. Заменить его?");
+    const QByteArray saved = QByteArray::fromStdString(JoinLines(CaptureScheme(model(), "New")));
 
-    Save(QStringLiteral("New"), PathIn("old"));
+    dialogs.confirmAnswers = {Answer::No, Answer::Cancel};
+    dialogs.saveAnswers = {PathIn("old"), PathIn("other.col"), std::nullopt};
+    OfferName(QStringLiteral("New"));
+    EXPECT_THAT(dialogs.questions, ElementsAre(question.arg(PathIn("old.col")), question.arg(PathIn("other.col"))));
+    EXPECT_THAT(dialogs.saveAnswers, IsEmpty()) << "the dialog came back after each";
     EXPECT_EQ(FileBytes(PathIn("old.col")), "keep me");
-    ASSERT_EQ(dialogs.questions.size(), 1U);
-    EXPECT_THAT(dialogs.questions.front().toStdString(), testing::HasSubstr(PathIn("old.col").toStdString()));
+    EXPECT_EQ(FileBytes(PathIn("other.col")), "keep me too");
+    EXPECT_FALSE(Shown("mfile3"));
 
-    Save(QStringLiteral("New"), PathIn("old.col"));
-    EXPECT_EQ(FileBytes(PathIn("old.col")).toStdString(), JoinLines(CaptureScheme(model(), "New")));
+    dialogs.questions.clear();
+    dialogs.confirmAnswers = {Answer::No, Answer::Yes};
+    dialogs.saveAnswers = {PathIn("old"), PathIn("old")};
+    OfferName(QStringLiteral("New"));
     EXPECT_EQ(dialogs.questions.size(), 2U);
+    EXPECT_EQ(FileBytes(PathIn("old.col")), saved);
+
+    dialogs.confirmAnswers = {Answer::No};
+    dialogs.saveAnswers = {PathIn("other"), PathIn("new")};
+    OfferName(QStringLiteral("New"));
+    EXPECT_EQ(FileBytes(PathIn("other.col")), "keep me too");
+    EXPECT_EQ(FileBytes(PathIn("new.col")), saved);
+    EXPECT_THAT(dialogs.errors, IsEmpty());
+}
+
+// Saving over a pipe or a device would put a file in its place: refused in the error box, as
+// the open dialog refuses to read one, and the menu and prompt are left as after a failed save.
+TEST_F(FileMenuTest, SavingOverSomethingThatIsNoRegularFileIsRefusedInTheErrorBox)
+{
+    ASSERT_EQ(::mkfifo(PathIn("pipe.col").toLocal8Bit().constData(), 0644), 0);
+    Save(QStringLiteral("New"), PathIn("pipe"));
+    EXPECT_THAT(dialogs.questions, IsEmpty());
+    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Это не обычный файл, схему в него не сохранить: ") + PathIn("pipe.col") + u'.'));
+    EXPECT_TRUE(QFileInfo(PathIn("pipe.col")).exists() && !QFileInfo(PathIn("pipe.col")).isFile());
+    EXPECT_FALSE(Shown("mfile3"));
 }
 
 TEST_F(FileMenuTest, CancelledOrFailedSaveWritesNothingAndLeavesMenuAndPromptHidden)

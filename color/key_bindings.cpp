@@ -18,7 +18,7 @@ constexpr std::array kKeyBindings{
     KeyBinding{Qt::CTRL | Qt::Key_Y, Window, "Redo"},
     KeyBinding{Qt::CTRL | Qt::Key_O, Window, "FlatButton32Click"},   // "Открыть"
     KeyBinding{Qt::CTRL | Qt::Key_S, Window, "FlatButton34Click"},   // "Сохранить"
-    KeyBinding{Qt::CTRL | Qt::Key_Q, Window, "FlatButton23Click"},   // "X": the desktop's usual quit key
+    KeyBinding{Qt::CTRL | Qt::Key_Q, Program, "FlatButton23Click"},  // "X": the desktop's usual quit key
     KeyBinding{QKeyCombination(Qt::Key_Escape), Window, "CloseMenusAndChooser"},
     KeyBinding{QKeyCombination(Qt::Key_Return), NamePrompt, "FlatButton38Click"},  // "OK"
     KeyBinding{QKeyCombination(Qt::Key_Enter), NamePrompt, "FlatButton38Click"},

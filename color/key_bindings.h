@@ -8,9 +8,10 @@
 class QKeyEvent;
 class QWidget;
 
-// Where a key works: anywhere in the main window, or while the name prompt's edit has the keyboard.
-// A key of the prompt comes before the window's key of the same combination.
-enum class KeyScope { Window, NamePrompt };
+// Where a key works: anywhere in the main window, in any window of the program that has the
+// keyboard (the about window too, though not under a modal dialog), or while the name prompt's
+// edit has the keyboard. A key of the prompt comes before the window's key of the same combination.
+enum class KeyScope { Window, Program, NamePrompt };
 
 // A key and the command it runs. A command named after a click handler ("FlatButton32Click")
 // clicks that element, so the key does exactly what the click does.

@@ -90,11 +90,12 @@ constexpr std::array kSaveTargets{
 struct OpenTarget {
     const char* file;
     const char* error;  // shown when the file exists; a missing file always shows "Cannot open file"
+    const char* refusal = nullptr;  // shown in the error box before the path; the Open ends as for a scheme
 };
 
 constexpr std::array kOpenTargets{
     OpenTarget{"first.col", nullptr},  OpenTarget{"second.col", nullptr}, OpenTarget{"Третий.col", nullptr},
-    OpenTarget{"notes.col", nullptr},  OpenTarget{"missing.col", nullptr},
+    OpenTarget{"notes.col", nullptr, "Файл не содержит цветовой схемы: "},  OpenTarget{"missing.col", nullptr},
     OpenTarget{"broken.col", "'abc' is not a valid integer value."},
 };
 
@@ -296,8 +297,9 @@ private:
     {
         dialogs_.colourAnswers = {plan.colour};
         dialogs_.openAnswers = {plan.open ? std::optional(Path(kOpenTargets[*plan.open].file)) : std::nullopt};
-        dialogs_.saveAnswers = {plan.save ? std::optional(Path(kSaveTargets[*plan.save].answer)) : std::nullopt};
-        dialogs_.confirmAnswers = {plan.replace};
+        // "Нет" to the replace question brings the save dialog back, cancelled there.
+        dialogs_.saveAnswers = {plan.save ? std::optional(Path(kSaveTargets[*plan.save].answer)) : std::nullopt, std::nullopt};
+        dialogs_.confirmAnswers = {plan.replace ? Dialogs::Answer::Yes : Dialogs::Answer::No};
         // Closing with unsaved colours lets them go, so that the window closes as it did before it asked.
         dialogs_.yesNoCancelAnswers = {Dialogs::Answer::No};
         dialogs_.colourDialogOpenedOn.clear();
@@ -408,16 +410,19 @@ private:
         if (plan.open && dialogs_.openAnswers.empty()) {
             const OpenTarget& target = kOpenTargets[*plan.open];
             const QString path = Path(target.file);
+            const bool refused = target.refusal && QFileInfo::exists(path);
             if (!QFileInfo::exists(path)) {
                 expectedErrors.push_back(QStringLiteral("Cannot open file ") + path + u'.');
             } else if (target.error) {
                 expectedErrors.push_back(QString::fromUtf8(target.error));
+            } else if (refused) {
+                expectedErrors.push_back(QString::fromUtf8(target.refusal) + path + u'.');
             } else if (const auto saved = savedColours_.find(path); saved != savedColours_.end()) {
                 EXPECT_EQ(GroupColours(), saved->second) << "opened " << target.file;
             }
-            EXPECT_EQ(fileMenu_->isVisible(), fileMenuBefore && !expectedErrors.empty()) << "the file menu after Open";
+            EXPECT_EQ(fileMenu_->isVisible(), fileMenuBefore && !expectedErrors.empty() && !refused) << "the file menu after Open";
         }
-        if (plan.save && dialogs_.saveAnswers.empty()) {
+        if (plan.save && dialogs_.saveAnswers.size() < 2) {
             const SaveTarget& target = kSaveTargets[*plan.save];
             const QString path = Path(target.file);
             if (!target.writable) {

@@ -87,7 +87,7 @@ bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
             RunKeyCommand(own->command);
         return true;
     }
-    if (override && FindKeyBinding(key, KeyScope::Window)) {
+    if (override && (FindKeyBinding(key, KeyScope::Window) || FindKeyBinding(key, KeyScope::Program))) {
         // Whatever the edit would claim for itself, the window's other keys stay the window's.
         event->ignore();
         return true;

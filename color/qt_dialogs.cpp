@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <array>
 
@@ -125,10 +126,29 @@ void QtDialogs::Message(QWidget* parent, const QString& text)
     box.exec();
 }
 
-bool QtDialogs::Confirm(QWidget* parent, const QString& text)
+namespace {
+
+Dialogs::Answer AnswerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes: return Dialogs::Answer::Yes;
+    case QMessageBox::No: return Dialogs::Answer::No;
+    default: return Dialogs::Answer::Cancel;
+    }
+}
+
+} // namespace
+
+// Qt takes "Нет" for Esc and the window's close. Here they press a button nobody sees, so that
+// putting the box away is no answer.
+Dialogs::Answer QtDialogs::Confirm(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
-    return box.exec() == QMessageBox::Yes;
+    box.setDefaultButton(QMessageBox::Yes);
+    QPushButton* putAway = box.addButton(QMessageBox::Cancel);
+    putAway->hide();
+    box.setEscapeButton(putAway);
+    return AnswerOf(box.exec());
 }
 
 Dialogs::Answer QtDialogs::YesNoCancel(QWidget* parent, const QString& text)
@@ -136,11 +156,7 @@ Dialogs::Answer QtDialogs::YesNoCancel(QWidget* parent, const QString& text)
     QMessageBox box(QMessageBox::Question, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
-    }
+    return AnswerOf(box.exec());
 }
 
 void QtDialogs::Error(QWidget* parent, const QString& text)

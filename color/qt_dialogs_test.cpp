@@ -21,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -131,6 +134,24 @@ TEST_F(QtDialogsTest, FileDialogsFilterSchemesAndOfferTheLastChosenFile)
         });
         EXPECT_EQ((dialogs.*ask)(nullptr), std::nullopt);
     }
+}
+
+// Going back to the save dialog after "Нет" to replacing a file: the name typed is there again.
+TEST_F(QtDialogsTest, TheSaveDialogOffersTheNameTypedLastTime)
+{
+    QTemporaryDir folder;
+    dialogs.StartFileDialogsAt(folder.filePath(QStringLiteral("started.col")));
+    WhenOpen<QFileDialog>([](QFileDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("my theme"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(dialogs.SaveFileName(nullptr), QDir(folder.path()).filePath(QStringLiteral("my theme")));
+
+    WhenOpen<QFileDialog>([](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("my theme"));
+        dialog.reject();
+    });
+    EXPECT_EQ(dialogs.SaveFileName(nullptr), std::nullopt);
 }
 
 // A kept file dialog leaves its completer's list on the screen; each use has a dialog of its own.
@@ -299,37 +320,42 @@ TEST_F(QtDialogsTest, ErrorBoxCarriesTheTitleAnIconAndOk)
     dialogs.Error(nullptr, QStringLiteral("List index out of bounds (63)"));
 }
 
-TEST_F(QtDialogsTest, ConfirmIsTrueForYesOnly)
-{
-    for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
-        WhenOpen<QMessageBox>([answer](QMessageBox& box) { box.button(answer)->click(); });
-        EXPECT_EQ(dialogs.Confirm(nullptr, QStringLiteral("?")), answer == QMessageBox::Yes);
-    }
-}
-
-// Enter is "Да", Esc and closing the box are "Отмена".
-TEST_F(QtDialogsTest, YesNoCancelAnswersByButtonEnterEscAndClosing)
+// The two questions: Enter is "Да"; Esc and closing the box give neither answer, which the
+// question of closing offers as its "Отмена" and the other question shows no button for.
+TEST_F(QtDialogsTest, QuestionsAnswerByButtonEnterEscAndClosing)
 {
     using Answer = Dialogs::Answer;
+    using Ask = Answer (QtDialogs::*)(QWidget*, const QString&);
+    using Act = std::function<void(QMessageBox&)>;
+    const Act enter = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+    const Act no = [](QMessageBox& box) { box.button(QMessageBox::No)->click(); };
+    const Act cancel = [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); };
+    const Act esc = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };
+    const Act close = [](QMessageBox& box) { box.close(); };
     struct Case {
-        std::function<void(QMessageBox&)> act;
-        Answer answer;
+        const char* what;
+        Ask ask;
+        int buttonsShown;
+        std::vector<std::pair<Act, Answer>> acts;
     };
     const Case cases[] = {
-        {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, Answer::Yes},
-        {[](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, Answer::No},
-        {[](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, Answer::Cancel},
-        {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, Answer::Cancel},
-        {[](QMessageBox& box) { box.close(); }, Answer::Cancel},
+        {"Confirm", &QtDialogs::Confirm, 2, {{enter, Answer::Yes}, {no, Answer::No}, {esc, Answer::Cancel}, {close, Answer::Cancel}}},
+        {"YesNoCancel", &QtDialogs::YesNoCancel, 3,
+         {{enter, Answer::Yes}, {no, Answer::No}, {cancel, Answer::Cancel}, {esc, Answer::Cancel}, {close, Answer::Cancel}}},
     };
-    for (const Case& row : cases) {
-        WhenOpen<QMessageBox>([&row](QMessageBox& box) {
-            EXPECT_EQ(box.windowTitle(), kProgramTitle);
-            EXPECT_EQ(box.text(), QStringLiteral("Сохранить?"));
-            EXPECT_EQ(box.buttons().size(), 3);
-            row.act(box);
-        });
-        EXPECT_EQ(dialogs.YesNoCancel(nullptr, QStringLiteral("Сохранить?")), row.answer);
+    for (const Case& question : cases) {
+        for (const auto& [act, answer] : question.acts) {
+            WhenOpen<QMessageBox>([&](QMessageBox& box) {
+                EXPECT_EQ(box.windowTitle(), kProgramTitle);
+                EXPECT_EQ(box.icon(), QMessageBox::Question);
+                EXPECT_EQ(box.text(), QStringLiteral("Сохранить?"));
+                const QList<QAbstractButton*> buttons = box.findChildren<QAbstractButton*>();
+                EXPECT_EQ(std::ranges::count_if(buttons, [](QAbstractButton* button) { return button->isVisible(); }),
+                          question.buttonsShown) << question.what;
+                act(box);
+            });
+            EXPECT_EQ((dialogs.*question.ask)(nullptr, QStringLiteral("Сохранить?")), answer) << question.what;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "recovery_keeper.h"
 
+#include <QFile>
+
 #include <cstdio>
 #include <utility>
 
@@ -9,7 +11,7 @@ RecoveryKeeper::RecoveryKeeper(const PreviewModel& model, QObject* parent)
 {
     writeSoon_.setSingleShot(true);
     writeSoon_.setInterval(0);
-    connect(&writeSoon_, &QTimer::timeout, this, &RecoveryKeeper::Write);
+    connect(&writeSoon_, &QTimer::timeout, this, &RecoveryKeeper::WriteSoon);
 }
 
 std::optional<RecoveryFile::Left> RecoveryKeeper::Start()
@@ -17,12 +19,18 @@ std::optional<RecoveryFile::Left> RecoveryKeeper::Start()
     std::string why;
     std::optional<RecoveryFile> opened = RecoveryFile::Open(StateFolder(), why);
     if (!opened) {
-        std::fprintf(stderr, "col-editor: unsaved colours are not kept for recovery: %s\n", why.c_str());
-        warned_ = true;
+        Fail(why, true);
         return std::nullopt;
     }
     file_.emplace(std::move(*opened));
-    return file_->TakeOver();
+    RecoveryFile::Found found = file_->TakeOver();
+    if (!found.setAside.empty()) {
+        QStringList paths;
+        for (const std::string& path : found.setAside)
+            paths.append(QFile::decodeName(QByteArray::fromStdString(path)));
+        emit damagedSetAside(paths);
+    }
+    return std::move(found.left);
 }
 
 void RecoveryKeeper::Update(bool unsaved)
@@ -34,18 +42,41 @@ void RecoveryKeeper::Update(bool unsaved)
 void RecoveryKeeper::Settle(bool unsaved)
 {
     unsaved_ = unsaved;
-    Write();
+    if (!Write())
+        Fail("cannot write the recovery file " + file_->Path(), false);
 }
 
-void RecoveryKeeper::Write()
+void RecoveryKeeper::LeaveForLater()
+{
+    if (file_)
+        file_->LeaveForLater();
+}
+
+void RecoveryKeeper::WriteSoon()
+{
+    if (!Write())
+        Fail("cannot write the recovery file " + file_->Path(), true);
+}
+
+// False only where the colours were to be kept and could not be.
+bool RecoveryKeeper::Write()
 {
     writeSoon_.stop();
     if (!file_)
-        return;
+        return true;
     if (!unsaved_) {
         file_->Remove();
-        return;
+        return true;
     }
-    if (!file_->Keep(model_) && !std::exchange(warned_, true))
-        std::fprintf(stderr, "col-editor: cannot write the recovery file %s\n", file_->Path().c_str());
+    return file_->Keep(model_);
+}
+
+// A window that is closing says nothing: the program is about to end.
+void RecoveryKeeper::Fail(const std::string& why, bool tellWindow)
+{
+    if (std::exchange(failed_, true))
+        return;
+    std::fprintf(stderr, "col-editor: unsaved colours are not kept for recovery: %s\n", why.c_str());
+    if (tellWindow)
+        emit cannotKeep(QFile::decodeName(QByteArray::fromStdString(StateFolder())));
 }

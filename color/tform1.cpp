@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QSessionManager>
@@ -88,6 +89,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     connect(this, &TForm1::formClicked, fileMenu_, &FileMenu::CloseMenus);
     connect(fileMenu_, &FileMenu::schemeLoaded, this, &TForm1::MarkSaved);
     connect(fileMenu_, &FileMenu::saveEnded, this, &TForm1::SaveEnded);
+    connect(recovery_, &RecoveryKeeper::cannotKeep, this, &TForm1::SayRecoveryCannotBeKept, Qt::QueuedConnection);
+    connect(recovery_, &RecoveryKeeper::damagedSetAside, this, &TForm1::SayDamagedSetAside);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { CommitSession(); });
     BuildKeys();
     setAcceptDrops(true);
@@ -155,9 +158,11 @@ void TForm1::BuildChoosers()
 void TForm1::BuildKeys()
 {
     for (const KeyBinding& binding : KeyBindings()) {
-        if (binding.scope != KeyScope::Window)
+        if (binding.scope == KeyScope::NamePrompt)
             continue;
         auto* shortcut = new QShortcut(QKeySequence(binding.key), this);
+        if (binding.scope == KeyScope::Program)
+            shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, command = binding.command] { RunKeyCommand(command); });
     }
 }
@@ -278,11 +283,34 @@ void TForm1::OfferRecovery()
     const QDateTime written = QDateTime::fromSecsSinceEpoch(left->written);
     const QLocale locale = QLocale::system();
     const QString when = DateText(written.date(), locale) + u' ' + TimeText(written.time(), locale);
-    if (!dialogs_.Confirm(this, QStringLiteral("Восстановить несохранённые цвета от %1?").arg(when))) {
+    switch (dialogs_.Confirm(this, QStringLiteral("Восстановить несохранённые цвета от %1?").arg(when))) {
+    case Dialogs::Answer::Yes:
+        RunCommand([this, &left] { ApplyScheme(model_, left->text, FirstDataLine(left->text)); });
+        return;
+    case Dialogs::Answer::No:
         recovery_->Settle(false);
         return;
+    case Dialogs::Answer::Cancel:
+        // Put away unanswered: the colours are not the user's to lose.
+        recovery_->LeaveForLater();
+        return;
     }
-    RunCommand([this, &left] { ApplyScheme(model_, left->text, FirstDataLine(left->text)); });
+}
+
+void TForm1::SayRecoveryCannotBeKept(const QString& stateFolder)
+{
+    dialogs_.Error(this, QStringLiteral("Не удаётся записать файл восстановления в папку %1: если редактор "
+                                        "завершится аварийно, несохранённые цвета будут потеряны.")
+                             .arg(QDir::toNativeSeparators(stateFolder)));
+}
+
+void TForm1::SayDamagedSetAside(const QStringList& paths)
+{
+    QStringList shown;
+    for (const QString& path : paths)
+        shown.append(QDir::toNativeSeparators(path));
+    dialogs_.Message(this, QStringLiteral("Повреждённые файлы восстановления отложены, цвета из них не вернуть:\n")
+                               + shown.join(u'\n'));
 }
 
 // A pointer that leaves the window never crosses its bare part; leaving counts as a move over it,

@@ -25,7 +25,8 @@ class RecoveryKeeper;
 // its undo history: every command that leaves the colours changed is one step. Its keys are
 // those of the key table; a single file dropped on it opens as "Открыть" opens a chosen one.
 // Unsaved colours are kept in a recovery file after every step, offered back at the next start
-// when the editor did not end well, and asked about before the window closes.
+// when the editor did not end well (put away unanswered, the offer waits for the next start), and
+// asked about before the window closes.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -96,6 +97,8 @@ private:
     bool MayClose();
     void FinishStart();
     void OfferRecovery();
+    void SayRecoveryCannotBeKept(const QString& stateFolder);
+    void SayDamagedSetAside(const QStringList& paths);
 
     Dialogs& dialogs_;
     PreviewModel model_;

@@ -394,7 +394,7 @@ TEST_F(RecoveryAtStartTest, YesBringsTheColoursBackAsOneUnsavedStep)
 {
     LeaveColours("multifund");
     const QString question = Question();
-    dialogs.confirmAnswers = {true};
+    dialogs.confirmAnswers = {Dialogs::Answer::Yes};
     Start();
     EXPECT_THAT(dialogs.questions, ElementsAre(question));
     EXPECT_EQ(Colours(form->Model()), ColoursOf("multifund"));
@@ -414,7 +414,7 @@ TEST_F(RecoveryAtStartTest, YesBringsTheColoursBackAsOneUnsavedStep)
 TEST_F(RecoveryAtStartTest, NoDeletesTheFileAndKeepsBronze)
 {
     LeaveColours("multifund");
-    dialogs.confirmAnswers = {false};
+    dialogs.confirmAnswers = {Dialogs::Answer::No};
     Start();
     EXPECT_EQ(dialogs.questions.size(), 1U);
     EXPECT_EQ(Colours(form->Model()), ColoursOf("bronze"));
@@ -431,7 +431,7 @@ TEST_F(RecoveryAtStartTest, WithAStartFileTheColoursComeBackOverTheFile)
     const QTemporaryDir folder;
     const QString tin = folder.filePath(QStringLiteral("tin.col"));
     WriteFile(tin, QByteArray::fromStdString(JoinLines(FindBuiltinScheme("tin").text)));
-    dialogs.confirmAnswers = {true};
+    dialogs.confirmAnswers = {Dialogs::Answer::Yes};
     Start(tin);
     ASSERT_EQ(dialogs.questions.size(), 1U);
     EXPECT_EQ(Colours(form->Model()), ColoursOf("multifund"));
@@ -463,7 +463,35 @@ TEST_F(RecoveryAtStartTest, ARunningEditorsColoursAreNotOffered)
     EXPECT_EQ(RecoveryFiles().size(), 1);
 }
 
-TEST_F(RecoveryAtStartTest, ADamagedFileIsSetAsideWithoutAQuestion)
+// Put away with Esc, the window's close or Alt+F4, the question is not answered: the colours wait
+// for the next start, and this editor keeps its own colours beside them.
+TEST_F(RecoveryAtStartTest, PuttingTheQuestionAwayKeepsTheColoursForTheNextStart)
+{
+    LeaveColours("multifund");
+    const QString question = Question();
+    dialogs.confirmAnswers = {Answer::Cancel};
+    Start();
+    EXPECT_EQ(Colours(form->Model()), ColoursOf("bronze"));
+    EXPECT_EQ(RecoveryFiles().size(), 1);
+
+    dialogs.colourAnswers = {kEditedColour};
+    ClickWorkspace(*form);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(RecoveryFiles().size(), 2) << "its own colours beside the ones left";
+    dialogs.yesNoCancelAnswers = {Answer::No};
+    form->close();
+    form.reset();
+    ASSERT_EQ(RecoveryFiles().size(), 1);
+
+    dialogs.questions.clear();
+    dialogs.confirmAnswers = {Answer::Yes};
+    Start();
+    EXPECT_THAT(dialogs.questions, ElementsAre(question));
+    EXPECT_EQ(Colours(form->Model()), ColoursOf("multifund"));
+}
+
+// Set aside without a question, and said once, naming where it went.
+TEST_F(RecoveryAtStartTest, ADamagedFileIsSetAsideWithoutAQuestionAndSaidOnce)
 {
     ASSERT_TRUE(QDir().mkpath(StateFolderPath()));
     WriteFile(QDir(StateFolderPath()).filePath(QStringLiteral("recovery-1.col")), "ColourScheme\r\ncut short");
@@ -472,24 +500,56 @@ TEST_F(RecoveryAtStartTest, ADamagedFileIsSetAsideWithoutAQuestion)
     const QStringList aside = RecoveryFiles();
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(aside.front().startsWith(QStringLiteral("damaged-"))) << aside.front().toStdString();
+    EXPECT_THAT(dialogs.messages, ElementsAre(QStringLiteral("Повреждённые файлы восстановления отложены, цвета из них не вернуть:\n")
+                                              + QDir(StateFolderPath()).filePath(aside.front())));
+
+    form.reset();
+    dialogs.messages.clear();
+    Start();
+    EXPECT_THAT(dialogs.messages, IsEmpty()) << "said when it happened only";
 }
 
-TEST_F(RecoveryAtStartTest, AStateFolderThatCannotBeWrittenCostsOneLineOnStandardError)
+// The recovery file cannot be kept: the state folder cannot be made, or something that is no file
+// stands where the recovery file goes. Said once in the window and once on standard error; the
+// editing goes on.
+struct CannotKeepCase {
+    const char* what;
+    bool folderInTheWay;  // else a folder stands where the recovery file goes
+};
+
+class RecoveryCannotBeKeptTest : public RecoveryAtStartTest, public testing::WithParamInterface<CannotKeepCase> {};
+
+TEST_P(RecoveryCannotBeKeptTest, IsSaidOnceInTheWindowAndOnStandardError)
 {
     const QTemporaryDir folder;
-    WriteFile(folder.filePath(QStringLiteral("plain")), "a file where the folder would be");
-    qputenv("XDG_STATE_HOME", folder.filePath(QStringLiteral("plain")).toLocal8Bit());
+    QString stateFolder = StateFolderPath();
+    if (GetParam().folderInTheWay) {
+        WriteFile(folder.filePath(QStringLiteral("plain")), "a file where the folder would be");
+        qputenv("XDG_STATE_HOME", folder.filePath(QStringLiteral("plain")).toLocal8Bit());
+        stateFolder = StateFolderPath();
+    }
     testing::internal::CaptureStderr();
     Start();
+    if (!GetParam().folderInTheWay)
+        ASSERT_TRUE(QDir().mkpath(QDir(stateFolder).filePath(QStringLiteral("recovery-1.col"))));
     dialogs.colourAnswers = {kEditedColour, ComposeColor(3, 2, 1)};
     for (int edit = 0; edit < 2; ++edit) {
         ClickWorkspace(*form);
         QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_THAT(said, testing::HasSubstr("plain"));
+    EXPECT_THAT(said, testing::HasSubstr(stateFolder.toStdString()));
+    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Не удаётся записать файл восстановления в папку %1: если редактор "
+                                                           "завершится аварийно, несохранённые цвета будут потеряны.")
+                                                .arg(stateFolder)));
     EXPECT_EQ(form->Model().GroupColour(ColourGroup::WorkspaceBackground), ComposeColor(3, 2, 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Recovery, RecoveryCannotBeKeptTest,
+                         testing::Values(CannotKeepCase{"AFileWhereTheStateFolderGoes", true},
+                                         CannotKeepCase{"AFolderWhereTheRecoveryFileGoes", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

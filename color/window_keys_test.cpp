@@ -98,7 +98,7 @@ TEST_F(WindowKeysTest, CommandsThatChangeNoColourAreNoSteps)
     OpenFromMenu(PathIn("notes.col"));
     WriteFile(PathIn("short.col"), "ColourScheme\r\nshort\r\nData\r\n000 000 000 100\r\n");
     OpenFromMenu(PathIn("short.col"));
-    ASSERT_EQ(dialogs.errors.size(), 2U) << "the missing file and the short one";
+    ASSERT_EQ(dialogs.errors.size(), 3U) << "the missing file, the one without a scheme and the short one";
     EXPECT_EQ(Colours(model()), ColoursOf("classic"));
 
     Undo();

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ namespace {
 
 using Closing = EditorUser::Closing;
 
-// The question's buttons are "Да", the default, "Нет" and "Отмена": Tab moves on to "Нет". Not its
+// The questions' buttons are "Да", the default, "Нет" and, in the closing question, "Отмена": Tab
+// moves on to "Нет". Not its
 // Alt+Н, which this keyboard lacks: xdotool would map the key for the moment of the press, and an
 // editor that reads the keyboard's map a moment late reads the map without it.
 const QString kNo = QStringLiteral("Tab space");
@@ -101,6 +103,70 @@ TEST_F(CloseAndRecoveryEndToEnd, AKilledEditorsColoursAreOfferedBackAtTheNextSta
     EXPECT_TRUE(user_->Shows(killed));
     user_->PressKeys(QStringLiteral("ctrl+z"));
     EXPECT_TRUE(user_->Shows(bronze));
+}
+
+// "Нет" to replacing a file, or the question put away, goes back to the save dialog with the name
+// still typed: Enter there asks again, and "Да" at last replaces the file.
+TEST_F(CloseAndRecoveryEndToEnd, NoToReplacingGoesBackToTheSaveDialogWithTheNameStillTyped)
+{
+    const QString path = folder_.filePath(QStringLiteral("old"));
+    QFile old(path + ".col");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("keep me") == 7);
+    old.close();
+    const SchemeColours edited = Recolour(SchemeColours::Builtin("bronze"), QColor(90, 30, 200));
+
+    user_->StartSaveAs(QStringLiteral("mine"), path);
+    for (const QString& notNow : {kNo, QStringLiteral("Escape"), kNo}) {
+        user_->AnswerTheBox(notNow);
+        user_->AcceptTheFileDialog();
+    }
+    EXPECT_EQ(FileContents(path + ".col"), QByteArray("keep me"));
+    user_->AnswerTheBox(QStringLiteral("Return"));
+    WaitUntil("the file to be replaced", [&] { return FileContents(path + ".col").toStdString() == edited.SavedFile("mine"); });
+    user_->Close(Closing::CloseButton);
+    EXPECT_TRUE(session_->EditorEnded()) << "saved: nothing to ask";
+}
+
+// Ctrl+Q is the program's, in the about window too: with colours unsaved it asks, as in the main window.
+TEST_F(CloseAndRecoveryEndToEnd, CtrlQInTheAboutWindowClosesTheProgramAsInTheMainWindow)
+{
+    Recolour(SchemeColours::Builtin("bronze"), QColor(200, 120, 10));
+    for (const QString& answer : {QStringLiteral("Escape"), kNo}) {
+        ASSERT_TRUE(session_->EditorRuns());
+        user_->PressKeysInTheAboutWindow(user_->ShowAboutWindow(), QStringLiteral("ctrl+q"));
+        user_->AnswerTheBox(answer);
+    }
+    EXPECT_TRUE(session_->EditorEnded());
+
+    StartEditor();
+    user_->PressKeysInTheAboutWindow(user_->ShowAboutWindow(), QStringLiteral("ctrl+q"));
+    EXPECT_TRUE(session_->EditorEnded()) << "nothing unsaved: no question";
+}
+
+// Putting the recovery question away with Esc or Alt+F4 leaves the colours for the next start;
+// only "Нет" lets them go.
+TEST_F(CloseAndRecoveryEndToEnd, PuttingTheRecoveryQuestionAwayKeepsTheColoursOnlyNoLetsThemGo)
+{
+    const SchemeColours bronze = SchemeColours::Builtin("bronze");
+    const SchemeColours killed = Recolour(bronze, QColor(40, 160, 80));
+    const QString recovery = QDir(session_->StateFolder()).filePath(QStringLiteral("recovery-1.col"));
+    WaitUntil("the colours to be kept", [&] { return FileContents(recovery).toStdString() == killed.SavedFile("recovered"); });
+    session_->KillEditor();
+
+    for (const QString& putAway : {QStringLiteral("Escape"), QStringLiteral("alt+F4")}) {
+        StartEditor({}, EditorUser::AtStart::BoxLeftOpen);
+        user_->AnswerTheBox(putAway);
+        EXPECT_TRUE(user_->Shows(bronze));
+        EXPECT_EQ(StateFiles().filter(QStringLiteral(".col")).size(), 1) << "kept after " << putAway.toStdString();
+        user_->Close(Closing::CloseButton);
+        ASSERT_TRUE(session_->EditorEnded());
+    }
+    StartEditor({}, EditorUser::AtStart::BoxLeftOpen);
+    user_->AnswerTheBox(kNo);
+    EXPECT_TRUE(user_->Shows(bronze));
+    user_->Close(Closing::CloseButton);
+    EXPECT_TRUE(session_->EditorEnded());
+    EXPECT_EQ(StateFiles(), QStringList());
 }
 
 } // namespace

@@ -106,13 +106,15 @@ void EditorUser::OpenFileMenu()
     WaitForColour(kFileMenuFace, kShellBlue, "the file menu to open");
 }
 
-// The window that opened over the main window and took the keyboard, so typed keys reach it.
+// The window that opened over the main window and took the keyboard, so typed keys reach it; the
+// about window, told by its size, is none.
 WindowId EditorUser::WaitForDialog()
 {
     WindowId dialog;
     WaitUntil("a dialog to open and take the keyboard", [&] {
         dialog = display_.FocusedWindow();
-        return dialog != mainWindow_ && display_.VisibleWindows(kEditorWindows).contains(dialog);
+        return dialog != mainWindow_ && display_.VisibleWindows(kEditorWindows).contains(dialog)
+            && display_.Geometry(dialog).size() != kAboutWindowSize;
     });
     return dialog;
 }
@@ -186,6 +188,12 @@ void EditorUser::AnswerFileDialog(const QString& path)
 
 void EditorUser::SaveAs(const QString& schemeName, const QString& path)
 {
+    StartSaveAs(schemeName, path);
+    WaitUntilNothingLeftBehind("the save dialog");
+}
+
+void EditorUser::StartSaveAs(const QString& schemeName, const QString& path)
+{
     OpenFileMenu();
     ClickAndStepAside(kSaveItem);
     WaitForColour(kNamePromptFace, kShellBlue, "the name prompt to open");
@@ -194,7 +202,13 @@ void EditorUser::SaveAs(const QString& schemeName, const QString& path)
     display_.Type(schemeName);
     ClickAndStepAside(kNameOk);
     AnswerFileDialog(path);
-    WaitUntilNothingLeftBehind("the save dialog");
+}
+
+void EditorUser::AcceptTheFileDialog()
+{
+    const WindowId dialog = WaitForDialog();
+    display_.PressKeys(QStringLiteral("Return"));
+    WaitUntilClosed(dialog, "the file dialog");
 }
 
 void EditorUser::Open(const QString& path)
@@ -409,6 +423,16 @@ QRect EditorUser::ShowAboutWindow()
 {
     ClickAndStepAside(kAboutButton);
     return WaitForNewWindow("the about window to show", kAboutWindowSize).geometry;
+}
+
+void EditorUser::PressKeysInTheAboutWindow(const QRect& about, const QString& keys)
+{
+    display_.Click(about.topLeft() + kAboutBareWindow);
+    WaitUntil("the about window to take the keyboard", [&] {
+        const WindowId focused = display_.FocusedWindow();
+        return focused != mainWindow_ && display_.VisibleWindows(kEditorWindows).contains(focused);
+    });
+    display_.PressKeys(keys);
 }
 
 testing::AssertionResult EditorUser::AboutWindowGone()

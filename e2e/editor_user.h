@@ -57,6 +57,11 @@ public:
     QRect WaitForTheBox();
     // Keys pressed in the box that has the keyboard, which then closes.
     void AnswerTheBox(const QString& keys);
+    // "Файл", "Сохранить", the name in the prompt, "OK", then the path in the save dialog; what
+    // comes up after is the test's to meet.
+    void StartSaveAs(const QString& schemeName, const QString& path);
+    // Enter in the file dialog that came up, which then closes: it takes the name its field holds.
+    void AcceptTheFileDialog();
     // Into the name prompt that is open: the name, Enter, then the path in the save dialog.
     void SaveInThePrompt(const QString& schemeName, const QString& path);
 
@@ -86,6 +91,9 @@ public:
     QRect HintAt(QPoint windowPoint);
     // "О программе": the about window shows; gives where it is.
     QRect ShowAboutWindow();
+    // Keys pressed in the about window at `about`, which is first given the keyboard with a click
+    // on its bare part.
+    void PressKeysInTheAboutWindow(const QRect& about, const QString& keys);
     // Whether the about window is shown, given time to go.
     testing::AssertionResult AboutWindowGone();
     // Whether the main window shows `colour` at the point, given time to change.

@@ -98,6 +98,9 @@ inline constexpr QPoint kAboutButton{508, 11};
 inline constexpr QSize kMainWindowSize{616, 378};
 inline constexpr QSize kAboutWindowSize{410, 211};
 
+// In the about window: its bare part between the two handsets, above the web button's row.
+inline constexpr QPoint kAboutBareWindow{200, 100};
+
 // On the screen, off the windows, where the pointer rests between steps, so that no hint pops up
 // over the picture.
 inline constexpr QPoint kRestingPlace{1000, 740};

@@ -67,6 +67,13 @@ std::string SchemeFilePath(std::string_view chosen)
 
 void WriteSchemeFile(const std::string& path, const SchemeText& text)
 {
-    if (!ReplaceFileBytes(path, JoinLines(text)))
-        throw CannotCreateFileError(path);
+    switch (ReplaceFileBytes(path, JoinLines(text))) {
+    case ReplaceOutcome::Written:
+        return;
+    case ReplaceOutcome::NotARegularFile:
+        throw NotARegularFileError(path);
+    case ReplaceOutcome::Failed:
+        break;
+    }
+    throw CannotCreateFileError(path);
 }

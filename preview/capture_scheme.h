@@ -15,5 +15,6 @@ SchemeText CaptureScheme(const PreviewModel& model, std::string_view name);
 // The chosen path with ".col" appended, unless it already ends in ".col" in any letter case.
 std::string SchemeFilePath(std::string_view chosen);
 
-// Written to a temporary file beside the target and renamed over it; throws "Cannot create file %s".
+// Written to a temporary file beside the target and renamed over it (ReplaceFileBytes); throws
+// "Cannot create file %s", or NotARegularFileError where the name leads to a pipe, a device or a folder.
 void WriteSchemeFile(const std::string& path, const SchemeText& text);

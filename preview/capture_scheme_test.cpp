@@ -191,12 +191,12 @@ TEST_F(WriteSchemeFileTest, AFolderThatCannotHoldTheFileIsReportedWithTheFullPat
     EXPECT_THAT(folder.Names(), ElementsAre("plain"));
 }
 
-TEST_F(WriteSchemeFileTest, AFailedRenameKeepsWhatWasThere)
+TEST_F(WriteSchemeFileTest, AFolderOfTheNameIsRefusedWithWhatIsInIt)
 {
     const std::string path = folder.Path("taken.col");
     std::filesystem::create_directory(path);
     folder.Write("taken.col/inside", "kept");
-    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, text); }), "Cannot create file " + path);
+    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, text); }), "Это не обычный файл, схему в него не сохранить: " + path);
     EXPECT_THAT(folder.Names(), ElementsAre("taken.col"));
     EXPECT_EQ(TestFolder::Read(path + "/inside"), "kept");
 }

@@ -21,3 +21,8 @@ CommandError CannotCreateFileError(std::string_view path)
 {
     return CommandError("Cannot create file " + std::string(path));
 }
+
+CommandError NotARegularFileError(std::string_view path)
+{
+    return CommandError("Это не обычный файл, схему в него не сохранить: " + std::string(path));
+}

@@ -14,3 +14,5 @@ CommandError NotAnIntegerError(std::string_view text);     // "'%s' is not a val
 CommandError ListIndexError(long long index);               // "List index out of bounds (%d)"
 CommandError CannotOpenFileError(std::string_view path);    // "Cannot open file %s"
 CommandError CannotCreateFileError(std::string_view path);  // "Cannot create file %s"
+// A save refused because the name leads to something that is no regular file.
+CommandError NotARegularFileError(std::string_view path);  // "Это не обычный файл, схему в него не сохранить: %s"

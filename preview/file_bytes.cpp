@@ -102,6 +102,35 @@ bool SyncFolderOf(const std::string& path)
     return handle.Get() >= 0 && (::fsync(handle.Get()) == 0 || errno == EINVAL);
 }
 
+// True for a regular file or a name that is free; a link counts as neither, as it would be replaced itself.
+bool RegularOrMissing(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode);
+}
+
+// The file's own bytes overwritten, for a folder that takes no new file beside it. Opened without
+// following a link or waiting, and looked at, so that only the regular file judged before is written.
+ReplaceOutcome WriteInPlace(const std::string& path, std::string_view bytes)
+{
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    struct stat status {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0)
+        return ReplaceOutcome::Failed;
+    if (!S_ISREG(status.st_mode))
+        return ReplaceOutcome::NotARegularFile;
+    if (!bytes.empty()) {
+        const int reserved = ::posix_fallocate(file.Get(), 0, static_cast<off_t>(bytes.size()));
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+            return ReplaceOutcome::Failed;
+    }
+    const bool written = WriteAll(file.Get(), bytes) && ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0
+        && ::fsync(file.Get()) == 0;
+    return file.Close() && written ? ReplaceOutcome::Written : ReplaceOutcome::Failed;
+}
+
 }  // namespace
 
 FileRead ReadFileBytes(const std::string& path, std::size_t limit)
@@ -157,25 +186,42 @@ FileRead ReadFileBytes(const std::string& path, std::size_t limit)
     return {Outcome::Read, std::move(bytes)};
 }
 
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes)
+ReplaceOutcome ReplaceFileBytes(const std::string& path, std::string_view bytes)
 {
     const std::optional<std::string> target = FinalTarget(path);
     if (!target)
-        return false;
+        return ReplaceOutcome::Failed;
     struct stat replaced {};
-    const bool replacing = ::stat(target->c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    const bool replacing = ::stat(target->c_str(), &replaced) == 0;
+    if (replacing && !S_ISREG(replaced.st_mode))
+        return ReplaceOutcome::NotARegularFile;
 
     // A file that replaces another is private until it has taken over the other's permissions.
     std::string siblingPath;
     Descriptor sibling(CreateSibling(*target, replacing ? 0600 : 0666, siblingPath));
-    if (sibling.Get() < 0)
-        return false;
+    if (sibling.Get() < 0) {
+        if (replacing && (errno == EACCES || errno == EPERM))
+            return WriteInPlace(*target, bytes);
+        return ReplaceOutcome::Failed;
+    }
     if (replacing)
         KeepWhatTheFileWas(sibling.Get(), replaced);
 
     const bool written = WriteAll(sibling.Get(), bytes) && ::fsync(sibling.Get()) == 0;
-    if (sibling.Close() && written && ::rename(siblingPath.c_str(), target->c_str()) == 0)
-        return SyncFolderOf(*target);
+    // Looked at again: what took the name meanwhile is not replaced either.
+    if (!RegularOrMissing(*target)) {
+        ::unlink(siblingPath.c_str());
+        return ReplaceOutcome::NotARegularFile;
+    }
+    if (sibling.Close() && written) {
+        if (::rename(siblingPath.c_str(), target->c_str()) == 0)
+            return SyncFolderOf(*target) ? ReplaceOutcome::Written : ReplaceOutcome::Failed;
+        // A folder with the sticky bit, as shared folders have, lets only a file's owner replace it.
+        if (replacing && (errno == EACCES || errno == EPERM)) {
+            ::unlink(siblingPath.c_str());
+            return WriteInPlace(*target, bytes);
+        }
+    }
     ::unlink(siblingPath.c_str());
-    return false;
+    return ReplaceOutcome::Failed;
 }

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -99,17 +100,50 @@ std::optional<SchemeText> ReadScheme(const std::string& path)
     return std::nullopt;
 }
 
-// Moved out of the way under a name no other file has, for a person to look at.
-void SetAside(const std::string& folder, const std::string& path)
+constexpr std::string_view kDamagedPrefix = "damaged-";
+
+// Moved out of the way under a name no other file has, for a person to look at: "damaged-", the
+// time, the process and a count. Gives the new path, or nothing when it could not be moved.
+std::optional<std::string> SetAside(const std::string& folder, const std::string& path)
 {
     const std::string stamp = std::to_string(std::time(nullptr)) + "-" + std::to_string(::getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path aside = fs::path(folder) / ("damaged-" + stamp + "-" + std::to_string(attempt) + ".col");
+        const fs::path aside = fs::path(folder) / (std::string(kDamagedPrefix) + stamp + "-" + std::to_string(attempt) + ".col");
         if (::access(aside.c_str(), F_OK) != 0) {
-            ::rename(path.c_str(), aside.c_str());
-            return;
+            if (::rename(path.c_str(), aside.c_str()) != 0)
+                return std::nullopt;
+            return aside.string();
         }
     }
+    return std::nullopt;
+}
+
+// When a file set aside was set aside, from its name; 0 for a name of another form.
+long long SetAsideAt(std::string_view name)
+{
+    name.remove_prefix(std::min(name.size(), kDamagedPrefix.size()));
+    long long seconds = 0;
+    std::from_chars(name.data(), name.data() + name.size(), seconds);
+    return seconds;
+}
+
+// Of the damaged files set aside, only the newest `kept` stay; a folder set aside goes only when empty.
+void KeepNewestSetAside(const std::string& folder, int kept)
+{
+    std::vector<fs::path> aside;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(kDamagedPrefix) && name.ends_with(kSchemeExtension))
+            aside.push_back(entry.path());
+    }
+    if (aside.size() <= static_cast<std::size_t>(kept))
+        return;
+    std::ranges::sort(aside, std::greater<>(), [](const fs::path& path) {
+        return std::pair(SetAsideAt(path.filename().string()), path.filename().string());
+    });
+    for (auto old = aside.begin() + kept; old != aside.end(); ++old)
+        fs::remove(*old, error);
 }
 
 } // namespace
@@ -174,7 +208,7 @@ RecoveryFile::~RecoveryFile()
         ReleaseLock(SlotPath(folder_, slot_, kLockExtension), lock_);
 }
 
-std::optional<RecoveryFile::Left> RecoveryFile::TakeOver()
+RecoveryFile::Found RecoveryFile::TakeOver()
 {
     std::vector<int> slots{slot_};
     std::error_code error;
@@ -184,6 +218,7 @@ std::optional<RecoveryFile::Left> RecoveryFile::TakeOver()
     }
     std::sort(slots.begin() + 1, slots.end());
 
+    Found found;
     for (const int slot : slots) {
         const std::string path = SlotPath(folder_, slot, kSchemeExtension);
         const std::string lockPath = SlotPath(folder_, slot, kLockExtension);
@@ -193,27 +228,48 @@ std::optional<RecoveryFile::Left> RecoveryFile::TakeOver()
             continue;  // its editor runs
 
         struct stat status {};
-        std::optional<Left> left;
-        if (::stat(path.c_str(), &status) == 0) {
+        if (::lstat(path.c_str(), &status) == 0) {
             if (std::optional<SchemeText> text = ReadScheme(path)) {
-                left = Left{std::move(*text), status.st_mtime};
+                found.left = Left{std::move(*text), status.st_mtime};
                 if (slot != slot_)
                     ::rename(path.c_str(), path_.c_str());
-            } else {
-                SetAside(folder_, path);
+            } else if (std::optional<std::string> aside = SetAside(folder_, path)) {
+                found.setAside.push_back(std::move(*aside));
             }
         }
         if (lock >= 0)
             ReleaseLock(lockPath, lock);
-        if (left)
-            return left;
+        if (found.left)
+            break;
     }
-    return std::nullopt;
+    if (!found.setAside.empty())
+        KeepNewestSetAside(folder_, kKeptDamaged);
+    return found;
+}
+
+bool RecoveryFile::LeaveForLater()
+{
+    for (int slot = 1; slot <= kMostSlots; ++slot) {
+        if (slot == slot_)
+            continue;
+        const std::string lockPath = SlotPath(folder_, slot, kLockExtension);
+        int error = 0;
+        const int lock = TakeLock(lockPath, error);
+        if (lock < 0)
+            continue;
+        const std::string path = SlotPath(folder_, slot, kSchemeExtension);
+        struct stat status {};
+        const bool moved = ::lstat(path.c_str(), &status) != 0 && errno == ENOENT && ::rename(path_.c_str(), path.c_str()) == 0;
+        ReleaseLock(lockPath, lock);
+        if (moved)
+            return true;
+    }
+    return false;
 }
 
 bool RecoveryFile::Keep(const PreviewModel& model)
 {
-    return ReplaceFileBytes(path_, JoinLines(CaptureScheme(model, kRecoveredName)));
+    return ReplaceFileBytes(path_, JoinLines(CaptureScheme(model, kRecoveredName))) == ReplaceOutcome::Written;
 }
 
 void RecoveryFile::Remove()

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Where the editor keeps what must outlive it: $XDG_STATE_HOME/col-editor, or
 // ~/.local/state/col-editor when that is unset or not an absolute path.
@@ -35,10 +36,22 @@ public:
     // Gives the slot up. The recovery file stays when there is one: the colours in it are unsaved.
     ~RecoveryFile();
 
+    // What TakeOver found: the colours left, if any, and the damaged files it set aside.
+    struct Found {
+        std::optional<Left> left;
+        std::vector<std::string> setAside;  // the paths they now have
+    };
+
     // A recovery file no running editor holds, this slot's own first: it becomes this slot's, so
     // that Keep and Remove act on it. A damaged one is set aside under a name of its own
-    // ("damaged-...col") and the next one looked at.
-    std::optional<Left> TakeOver();
+    // ("damaged-...col") and the next one looked at; of the files set aside, the newest
+    // kKeptDamaged stay.
+    Found TakeOver();
+    static constexpr int kKeptDamaged = 3;
+
+    // The colours taken over, neither taken back nor let go, go to a slot no running editor holds,
+    // for the next start to offer; this slot starts empty. False when no slot was free.
+    bool LeaveForLater();
 
     // The model's colours written as this slot's recovery file, through a temporary file and a
     // rename; false when they could not be.

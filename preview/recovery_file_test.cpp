@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <optional>
 
@@ -103,7 +104,7 @@ TEST_F(RecoveryFileTest, TwoRunningEditorsKeepAFileEach)
     ASSERT_TRUE(first.Keep(ModelIn("tin")));
     RecoveryFile second = Open();
     EXPECT_EQ(second.Path(), InState("recovery-2.col"));
-    EXPECT_FALSE(second.TakeOver());
+    EXPECT_FALSE(second.TakeOver().left);
     ASSERT_TRUE(second.Keep(ModelIn("lead")));
     EXPECT_EQ(ColoursOf(SplitLines(TestFolder::Read(first.Path()))), TakeGroupColours(ModelIn("tin")));
     EXPECT_EQ(ColoursOf(SplitLines(TestFolder::Read(second.Path()))), TakeGroupColours(ModelIn("lead")));
@@ -118,7 +119,7 @@ TEST_F(RecoveryFileTest, ALockNamingADeadProcessDoesNotCount)
     RecoveryFile file = Open();
     EXPECT_EQ(file.Path(), InState("recovery-1.col"));
     EXPECT_EQ(TestFolder::Read(InState("recovery-1.lock")), std::to_string(::getpid()) + "\n");
-    const std::optional<RecoveryFile::Left> left = file.TakeOver();
+    const std::optional<RecoveryFile::Left> left = file.TakeOver().left;
     ASSERT_TRUE(left);
     EXPECT_EQ(ColoursOf(left->text), TakeGroupColours(ModelIn("copper")));
     EXPECT_EQ(left->written, status.st_mtime);
@@ -132,7 +133,7 @@ TEST_F(RecoveryFileTest, ColoursLeftInAnotherSlotBecomeThisSlots)
     LeftByADeadEditor(3, JoinLines(FindBuiltinScheme("classic").text));
     RecoveryFile file = Open();
     ASSERT_EQ(file.Path(), InState("recovery-2.col"));
-    const std::optional<RecoveryFile::Left> left = file.TakeOver();
+    const std::optional<RecoveryFile::Left> left = file.TakeOver().left;
     ASSERT_TRUE(left);
     EXPECT_EQ(ColoursOf(left->text), TakeGroupColours(ModelIn("classic")));
     EXPECT_THAT(StateNames(), ElementsAre("recovery-1.lock", "recovery-2.col", "recovery-2.lock"));
@@ -140,20 +141,81 @@ TEST_F(RecoveryFileTest, ColoursLeftInAnotherSlotBecomeThisSlots)
     EXPECT_THAT(StateNames(), ElementsAre("recovery-1.lock", "recovery-2.lock"));
 }
 
-TEST_F(RecoveryFileTest, ADamagedFileIsSetAsideWithoutAnOffer)
+// Damaged in every way a file can be: cut short, empty, a bad line, or no file at all.
+struct DamagedCase {
+    std::string_view what;
+    std::function<void(const TestFolder&, const std::string& path)> make;
+};
+
+const DamagedCase kDamaged[] = {
+    {"cut short", [](const TestFolder& f, const std::string&) { f.Write("state/recovery-1.col", "ColourScheme\r\ncut off"); }},
+    {"empty", [](const TestFolder& f, const std::string&) { f.Write("state/recovery-1.col", ""); }},
+    {"a bad line", [](const TestFolder& f, const std::string&) { f.Write("state/recovery-1.col", "0 0 0 100\r\nnot a number 1 2 100\r\n"); }},
+    {"a pipe", [](const TestFolder&, const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    {"a folder", [](const TestFolder&, const std::string& path) { std::filesystem::create_directory(path); }},
+    {"a link to /dev/zero", [](const TestFolder&, const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+};
+
+TEST_F(RecoveryFileTest, ADamagedFileIsSetAsideWithoutAnOfferAndNamed)
 {
-    for (const std::string_view damaged : {std::string_view("ColourScheme\r\ncut off"),
-                                           std::string_view("0 0 0 100\r\nnot a number 1 2 100\r\n")}) {
-        LeftByADeadEditor(1, damaged);
+    for (const DamagedCase& damaged : kDamaged) {
+        SCOPED_TRACE(damaged.what);
+        LeftByADeadEditor(1, "");
+        std::filesystem::remove(InState("recovery-1.col"));
+        damaged.make(folder, InState("recovery-1.col"));
+        const auto kind = std::filesystem::symlink_status(InState("recovery-1.col")).type();
         RecoveryFile file = Open();
-        EXPECT_FALSE(file.TakeOver());
+        const RecoveryFile::Found found = file.TakeOver();
+        EXPECT_FALSE(found.left);
         const std::vector<std::string> names = StateNames();
         ASSERT_EQ(names.size(), 2U);
         EXPECT_THAT(names[0], StartsWith("damaged-"));
-        EXPECT_EQ(TestFolder::Read(InState(names[0])), damaged);
+        EXPECT_THAT(found.setAside, ElementsAre(InState(names[0])));
+        EXPECT_EQ(std::filesystem::symlink_status(InState(names[0])).type(), kind) << "moved as it was";
         EXPECT_EQ(names[1], "recovery-1.lock");
         std::filesystem::remove(InState(names[0]));
     }
+}
+
+// Damaged files do not pile up: of those set aside, the newest few stay, the file just set aside among them.
+TEST_F(RecoveryFileTest, OnlyTheNewestDamagedFilesStay)
+{
+    std::filesystem::create_directories(folder.Path("state"));
+    const std::vector<std::string> older{"damaged-1000000000-7-0.col", "damaged-1500000000-7-0.col",
+                                         "damaged-1600000000-7-0.col", "damaged-1700000000-7-0.col"};
+    for (const std::string& name : older)
+        folder.Write("state/" + name, "old");
+    LeftByADeadEditor(1, "cut");
+    RecoveryFile file = Open();
+    const RecoveryFile::Found found = file.TakeOver();
+    ASSERT_EQ(found.setAside.size(), 1U);
+    const std::string justSetAside = std::filesystem::path(found.setAside.front()).filename().string();
+    EXPECT_THAT(StateNames(), ElementsAre(older[2], older[3], justSetAside, "recovery-1.lock"));
+    static_assert(RecoveryFile::kKeptDamaged == 3);
+
+    // Nothing set aside: nothing goes.
+    RecoveryFile second = Open();
+    EXPECT_TRUE(second.TakeOver().setAside.empty());
+    EXPECT_EQ(StateNames().size(), 5U);
+}
+
+// Colours taken over and then left unanswered are not this editor's to write over or remove: they
+// wait in a free slot, and the next editor offers them.
+TEST_F(RecoveryFileTest, ColoursLeftForLaterAreOfferedToTheNextEditor)
+{
+    LeftByADeadEditor(1, JoinLines(FindBuiltinScheme("classic").text));
+    RecoveryFile file = Open();
+    ASSERT_TRUE(file.TakeOver().left);
+    ASSERT_TRUE(file.LeaveForLater());
+    EXPECT_THAT(StateNames(), ElementsAre("recovery-1.lock", "recovery-2.col"));
+    file.Remove();
+    ASSERT_TRUE(file.Keep(ModelIn("tin")));
+    EXPECT_THAT(StateNames(), ElementsAre("recovery-1.col", "recovery-1.lock", "recovery-2.col"));
+
+    RecoveryFile next = Open();
+    const std::optional<RecoveryFile::Left> left = next.TakeOver().left;
+    ASSERT_TRUE(left);
+    EXPECT_EQ(ColoursOf(left->text), TakeGroupColours(ModelIn("classic")));
 }
 
 TEST_F(RecoveryFileTest, AStateFolderThatCannotBeMadeSaysWhy)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/sysmacros.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -15,10 +17,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 using ::testing::ElementsAre;
 
@@ -58,11 +64,11 @@ TEST_F(ReplaceFileBytesTest, ALinkIsFollowedToItsFinalTargetInAnotherFolderAndSt
     fs::create_symlink("phone/theme.col", folder.Path("current.col"));
     fs::create_symlink(folder.Path("current.col"), folder.Path("again.col"));
 
-    ASSERT_TRUE(ReplaceFileBytes(folder.Path("current.col"), kNewBytes));
+    ASSERT_EQ(ReplaceFileBytes(folder.Path("current.col"), kNewBytes), ReplaceOutcome::Written);
     EXPECT_TRUE(fs::is_symlink(folder.Path("current.col")));
     EXPECT_EQ(TestFolder::Read(phone + "/theme.col"), kNewBytes);
 
-    ASSERT_TRUE(ReplaceFileBytes(folder.Path("again.col"), "second"));
+    ASSERT_EQ(ReplaceFileBytes(folder.Path("again.col"), "second"), ReplaceOutcome::Written);
     EXPECT_TRUE(fs::is_symlink(folder.Path("again.col")));
     EXPECT_TRUE(fs::is_symlink(folder.Path("current.col")));
     EXPECT_EQ(TestFolder::Read(phone + "/theme.col"), "second");
@@ -76,7 +82,7 @@ TEST_F(ReplaceFileBytesTest, ADanglingLinkMakesTheFileItNames)
 {
     const std::string phone = MakeFolder("phone");
     fs::create_symlink(phone + "/theme.col", folder.Path("current.col"));
-    ASSERT_TRUE(ReplaceFileBytes(folder.Path("current.col"), kNewBytes));
+    ASSERT_EQ(ReplaceFileBytes(folder.Path("current.col"), kNewBytes), ReplaceOutcome::Written);
     EXPECT_TRUE(fs::is_symlink(folder.Path("current.col")));
     EXPECT_EQ(TestFolder::Read(folder.Path("current.col")), kNewBytes);
     EXPECT_THAT(NamesIn(phone), ElementsAre("theme.col"));
@@ -92,7 +98,7 @@ TEST_F(ReplaceFileBytesTest, LinksThatGoRoundAreRefused)
 {
     fs::create_symlink("b.col", folder.Path("a.col"));
     fs::create_symlink("a.col", folder.Path("b.col"));
-    EXPECT_FALSE(ReplaceFileBytes(folder.Path("a.col"), kNewBytes));
+    EXPECT_EQ(ReplaceFileBytes(folder.Path("a.col"), kNewBytes), ReplaceOutcome::Failed);
     EXPECT_THAT(folder.Names(), ElementsAre("a.col", "b.col"));
 }
 
@@ -101,7 +107,7 @@ TEST_F(ReplaceFileBytesTest, TheReplacedFilesPermissionsStay)
     for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
         const std::string path = folder.Write("private.col", "old");
         fs::permissions(path, mode);
-        ASSERT_TRUE(ReplaceFileBytes(path, kNewBytes));
+        ASSERT_EQ(ReplaceFileBytes(path, kNewBytes), ReplaceOutcome::Written);
         EXPECT_EQ(fs::status(path).permissions(), mode) << std::oct << static_cast<int>(mode);
         EXPECT_EQ(TestFolder::Read(path), kNewBytes);
         EXPECT_THAT(folder.Names(), ElementsAre("private.col"));
@@ -117,7 +123,7 @@ TEST_F(ReplaceFileBytesTest, TheReplacedFilesOwnerAndGroupStayWhereTheUserMaySet
     constexpr gid_t kGroup = 4322;
     const std::string path = folder.Write("theirs.col", "old");
     ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
-    ASSERT_TRUE(ReplaceFileBytes(path, kNewBytes));
+    ASSERT_EQ(ReplaceFileBytes(path, kNewBytes), ReplaceOutcome::Written);
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, kOwner);
@@ -163,7 +169,7 @@ std::string ReplaceOnAFullDisk(const std::string& mountPoint)
     FillDisk(mountPoint + "/filler");
 
     const std::string larger(16 * 1024, 'x');
-    if (ReplaceFileBytes(path, larger))
+    if (ReplaceFileBytes(path, larger) != ReplaceOutcome::Failed)
         return "the save was reported written on a full disk";
     if (TestFolder::Read(path) != "old bytes")
         return "the old file holds \"" + TestFolder::Read(path).substr(0, 40) + "\"";
@@ -175,17 +181,18 @@ std::string ReplaceOnAFullDisk(const std::string& mountPoint)
     return {};
 }
 
-// A real full disk: a small tmpfs, mounted in a child process with mounts of its own, so nothing
-// outside the test ever sees it.
-TEST_F(ReplaceFileBytesTest, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile)
+// What `run` says, run in a child process: empty when all was as it should be, or starting with
+// kSkip. The child may change what this process must not (its mounts, its user).
+std::string VerdictOfChild(const std::function<std::string()>& run)
 {
-    const std::string mountPoint = MakeFolder("disk");
     std::array<int, 2> verdictPipe{};
-    ASSERT_EQ(::pipe(verdictPipe.data()), 0);
+    if (::pipe(verdictPipe.data()) != 0)
+        return "no pipe to the child";
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    if (child < 0)
+        return "no child process";
     if (child == 0) {
-        const std::string verdict = ReplaceOnAFullDisk(mountPoint);
+        const std::string verdict = run();
         (void)!::write(verdictPipe[1], verdict.data(), verdict.size());
         ::_exit(0);
     }
@@ -196,12 +203,186 @@ TEST_F(ReplaceFileBytesTest, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile)
         verdict.append(buffer.data(), static_cast<std::size_t>(got));
     ::close(verdictPipe[0]);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child process failed";
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child process failed";
+    return verdict;
+}
 
+// A real full disk: a small tmpfs, mounted in a child process with mounts of its own, so nothing
+// outside the test ever sees it.
+TEST_F(ReplaceFileBytesTest, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile)
+{
+    const std::string mountPoint = MakeFolder("disk");
+    const std::string verdict = VerdictOfChild([&] { return ReplaceOnAFullDisk(mountPoint); });
     if (verdict.starts_with(kSkip))
         GTEST_SKIP() << verdict.substr(kSkip.size());
     EXPECT_EQ(verdict, "");
+}
+
+// --- what is no regular file ---
+
+// A name that leads to something other than a regular file, made in the test folder; a reason to
+// skip when it cannot be made here.
+struct NotARegularFileCase {
+    std::string_view what;
+    std::string_view name;  // the name saved to
+    std::function<std::string(const TestFolder&)> make;
+
+    friend void PrintTo(const NotARegularFileCase& test, std::ostream* out) { *out << test.what; }
+};
+
+std::string MakeFifo(const TestFolder& folder, std::string_view name)
+{
+    return ::mkfifo(folder.Path(name).c_str(), 0644) == 0 ? "" : std::string(kSkip) + std::strerror(errno);
+}
+
+// The node of /dev/null, made where the user may make device nodes.
+std::string MakeNullDevice(const TestFolder& folder, std::string_view name)
+{
+    if (::mknod(folder.Path(name).c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
+        return {};
+    return std::string(kSkip) + "device nodes cannot be made here (mknod: " + std::strerror(errno) + ")";
+}
+
+const std::array kNotRegularFiles{
+    NotARegularFileCase{"a pipe", "pipe.col", [](const TestFolder& f) { return MakeFifo(f, "pipe.col"); }},
+    NotARegularFileCase{"a device node", "null.col", [](const TestFolder& f) { return MakeNullDevice(f, "null.col"); }},
+    NotARegularFileCase{"a link to a device node", "link.col",
+                        [](const TestFolder& f) {
+                            fs::create_symlink("node", f.Path("link.col"));
+                            return MakeNullDevice(f, "node");
+                        }},
+    NotARegularFileCase{"a folder", "folder.col",
+                        [](const TestFolder& f) {
+                            fs::create_directory(f.Path("folder.col"));
+                            return std::string();
+                        }},
+};
+
+class NotARegularFileTest : public testing::TestWithParam<NotARegularFileCase> {
+protected:
+    TestFolder folder;
+};
+
+// Saving over a pipe, a device or a folder would put a regular file in its place (as root, a link
+// to /dev/null would replace /dev/null): refused with its own message, and nothing on disk changes.
+TEST_P(NotARegularFileTest, IsRefusedAndLeftAsItWas)
+{
+    const NotARegularFileCase& test = GetParam();
+    if (const std::string made = test.make(folder); !made.empty())
+        GTEST_SKIP() << made.substr(kSkip.size());
+    const auto kinds = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path("")))
+            names.push_back(entry.path().filename().string() + " "
+                            + std::to_string(static_cast<int>(fs::symlink_status(entry.path()).type())));
+        std::ranges::sort(names);
+        return names;
+    };
+    const std::vector<std::string> before = kinds();
+
+    const std::string path = folder.Path(test.name);
+    EXPECT_EQ(ReplaceFileBytes(path, kNewBytes), ReplaceOutcome::NotARegularFile);
+    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, {"x"}); }),
+              "Это не обычный файл, схему в него не сохранить: " + path);
+    EXPECT_EQ(kinds(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saving, NotARegularFileTest, testing::ValuesIn(kNotRegularFiles),
+                         [](const auto& info) {
+                             std::string name(info.param.name);
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
+
+// --- a folder the user may not write ---
+
+// As root every folder may be written: the user there becomes nobody first, for good, as only a
+// child process may; any other user stays who it is.
+bool BecomeUnprivileged()
+{
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() != 0)
+        return true;
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0
+        && ::setresuid(kNobody, kNobody, kNobody) == 0;
+}
+
+// Each path saved in a child process as an unprivileged user: empty when each save came out as
+// expected, else what did not.
+std::string SavedAsAnUnprivilegedUser(const std::vector<std::pair<std::string, ReplaceOutcome>>& saves)
+{
+    return VerdictOfChild([&]() -> std::string {
+        if (!BecomeUnprivileged())
+            return "cannot become an unprivileged user: " + std::string(std::strerror(errno));
+        for (const auto& [path, expected] : saves) {
+            if (const ReplaceOutcome outcome = ReplaceFileBytes(path, kNewBytes); outcome != expected)
+                return path + " came out as " + std::to_string(static_cast<int>(outcome));
+        }
+        return {};
+    });
+}
+
+std::string OwnerAndMode(const struct stat& status)
+{
+    return "inode " + std::to_string(status.st_ino) + ", owner " + std::to_string(status.st_uid) + ":"
+        + std::to_string(status.st_gid) + ", mode " + std::to_string(status.st_mode & 07777);
+}
+
+// A file the user may write in a shared folder only its owner may: no file can be made beside it, so
+// it is written in place, the same file with its owner and mode; one the user may not write fails.
+TEST_F(ReplaceFileBytesTest, InAFolderTheUserMayNotWriteAWritableFileIsWrittenInPlace)
+{
+    const std::string shared = MakeFolder("shared");
+    const std::string writable = folder.Write("shared/writable.col", std::string(4000, 'o'));
+    const std::string readOnly = folder.Write("shared/read-only.col", "old");
+    fs::permissions(writable, fs::perms(0666));
+    fs::permissions(readOnly, fs::perms(0644));
+    fs::permissions(shared, fs::perms(0555));
+    struct stat before {};
+    ASSERT_EQ(::stat(writable.c_str(), &before), 0);
+
+    EXPECT_EQ(SavedAsAnUnprivilegedUser({{writable, ReplaceOutcome::Written}, {readOnly, ReplaceOutcome::Failed}}), "");
+    fs::permissions(shared, fs::perms(0755));
+    struct stat after {};
+    ASSERT_EQ(::stat(writable.c_str(), &after), 0);
+    EXPECT_EQ(OwnerAndMode(after), OwnerAndMode(before));
+    EXPECT_EQ(TestFolder::Read(writable), kNewBytes);
+    EXPECT_EQ(TestFolder::Read(readOnly), "old");
+    EXPECT_THAT(NamesIn(shared), ElementsAre("read-only.col", "writable.col"));
+}
+
+// A shared folder with the sticky bit takes new files from anyone, but only a file's owner may
+// replace the file: one of another owner that the user may write is written in place.
+TEST_F(ReplaceFileBytesTest, InAStickyFolderAnotherOwnersWritableFileIsWrittenInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a privileged user may make a file of another owner";
+    constexpr uid_t kOwner = 4321;
+    const std::string shared = MakeFolder("sticky");
+    const std::string theirs = folder.Write("sticky/theirs.col", "old");
+    ASSERT_EQ(::chown(theirs.c_str(), kOwner, kOwner), 0);
+    fs::permissions(theirs, fs::perms(0666));
+    fs::permissions(shared, fs::perms(01777));
+    struct stat before {};
+    ASSERT_EQ(::stat(theirs.c_str(), &before), 0);
+
+    EXPECT_EQ(SavedAsAnUnprivilegedUser({{theirs, ReplaceOutcome::Written}}), "");
+    struct stat after {};
+    ASSERT_EQ(::stat(theirs.c_str(), &after), 0);
+    EXPECT_EQ(OwnerAndMode(after), OwnerAndMode(before));
+    EXPECT_EQ(TestFolder::Read(theirs), kNewBytes);
+    EXPECT_THAT(NamesIn(shared), ElementsAre("theirs.col"));
+}
+
+// Every atomic save gives the name a new file: another name of the old one keeps the old bytes.
+TEST_F(ReplaceFileBytesTest, AHardLinkKeepsTheOldBytes)
+{
+    const std::string path = folder.Write("theme.col", "old");
+    fs::create_hard_link(path, folder.Path("copy.col"));
+    ASSERT_EQ(ReplaceFileBytes(path, kNewBytes), ReplaceOutcome::Written);
+    EXPECT_EQ(TestFolder::Read(path), kNewBytes);
+    EXPECT_EQ(TestFolder::Read(folder.Path("copy.col")), "old");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ public:
     std::vector<TColor> colourDialogOpenedOn;
     std::deque<std::optional<QString>> openAnswers;  // nothing: the dialog is cancelled
     std::deque<std::optional<QString>> saveAnswers;
-    std::deque<bool> confirmAnswers;
+    std::deque<Answer> confirmAnswers;  // nothing scripted: the box is put away
     std::deque<Answer> yesNoCancelAnswers;  // nothing scripted: the box is cancelled
     std::vector<QString> questions;
     std::vector<QString> messages;
@@ -37,7 +37,7 @@ public:
     std::optional<QString> SaveFileName(QWidget*) override { return Next(saveAnswers, "save"); }
     void StartFileDialogsAt(const QString& path) override { fileDialogsStartedAt.push_back(path); }
     void Message(QWidget*, const QString& text) override { messages.push_back(text); }
-    bool Confirm(QWidget*, const QString& text) override
+    Answer Confirm(QWidget*, const QString& text) override
     {
         questions.push_back(text);
         return Next(confirmAnswers, text);
