@@ -2,6 +2,11 @@
 
 namespace {
 
+// A timer may run a little fast against the system's clock; this much after the second it still
+// falls within it.
+constexpr std::chrono::milliseconds kTickMargin{2};
+constexpr std::chrono::milliseconds kSecond{1000};
+
 // Stands in for the time-zone field until it is cut out together with its separators.
 constexpr QChar kZoneMark = u'\x01';
 
@@ -73,4 +78,9 @@ QString TimeText(const QTime& time, const QLocale& locale)
 QString DateText(const QDate& date, const QLocale& locale)
 {
     return locale.toString(date, QLocale::ShortFormat);
+}
+
+std::chrono::milliseconds TimeToNextTick(const QTime& now)
+{
+    return kSecond - std::chrono::milliseconds(now.msec()) + kTickMargin;
 }

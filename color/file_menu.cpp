@@ -33,11 +33,15 @@ constexpr std::array kRefusals{
     RefusalRow{OpenResult::TooLarge, u"Файл слишком велик для цветовой схемы: "},
 };
 
-QString RefusalMessage(OpenResult result, const QString& path)
+// A text without a scheme is told with its likely cause on the next line.
+QString RefusalMessage(OpenResult result, const QString& path, const NotASchemeCause& cause)
 {
     const auto row = std::ranges::find(kRefusals, result, &RefusalRow::result);
     Q_ASSERT(row != kRefusals.end());
-    return QString::fromUtf16(row->message) + QDir::toNativeSeparators(path);
+    const QString message = QString::fromUtf16(row->message) + QDir::toNativeSeparators(path);
+    if (result != OpenResult::NotAScheme)
+        return message;
+    return message + u'\n' + QString::fromStdString(ExplainNotAScheme(cause));
 }
 
 QString ReplaceQuestion(const QString& path)
@@ -163,8 +167,9 @@ void FileMenu::OpenScheme()
 
 void FileMenu::OpenFile(const QString& path)
 {
-    if (const OpenResult result = OpenSchemeFile(model_, col_, ToFileName(path)); result != OpenResult::Applied)
-        dialogs_.Error(&window_, ErrorBoxText(RefusalMessage(result, path)));
+    NotASchemeCause cause;
+    if (const OpenResult result = OpenSchemeFile(model_, col_, ToFileName(path), &cause); result != OpenResult::Applied)
+        dialogs_.Error(&window_, ErrorBoxText(RefusalMessage(result, path, cause)));
     else
         emit schemeLoaded();
 }

@@ -4,6 +4,7 @@
 #include "from_tcolor.h"
 #include "main_window_fixture.h"
 #include "open_scheme.h"
+#include "opened_files.h"
 #include "qt_printers.h"
 #include "shell_colours.h"
 
@@ -223,14 +224,69 @@ TEST_F(FileMenuTest, OpenOfAMissingFileShowsTheErrorAndLeavesTheMenuOpen)
     EXPECT_THAT(menu->LoadedText(), IsEmpty());
 }
 
-TEST_F(FileMenuTest, OpenOfATextWithoutASchemeSaysSoAndChangesNothing)
+struct RefusedText {
+    const char* name;
+    QByteArray bytes;
+    const char* cause;  // the message's second line
+};
+
+void PrintTo(const RefusedText& text, std::ostream* out)
 {
-    WriteFile(PathIn("notes.col"), "255 255 255 100\r\nnot a scheme\r\n");
-    OpenFromMenu(PathIn("notes.col"));
-    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Файл не содержит цветовой схемы: ") + PathIn("notes.col") + u'.'));
+    *out << text.name;
+}
+
+class RefusedTextTest : public FileMenuTest, public testing::WithParamInterface<RefusedText> {};
+
+// The message names the file, then the likely cause with the first line concerned.
+TEST_P(RefusedTextTest, SaysWhyAndChangesNothing)
+{
+    WriteFile(PathIn(GetParam().name), GetParam().bytes);
+    OpenFromMenu(PathIn(GetParam().name));
+    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Файл не содержит цветовой схемы: ") + PathIn(GetParam().name)
+                                            + u'\n' + QString::fromUtf8(GetParam().cause)));
     EXPECT_THAT(dialogs.messages, IsEmpty());
     EXPECT_FALSE(Shown("mfile1"));
     EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
+}
+
+// Bronze's entry 0, on line 7, is its first black line.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedTextTest,
+    testing::Values(
+        RefusedText{"notes.col", "255 255 255 100\r\nnot a scheme\r\n",
+                    "Нет строки «Data», за которой идут 60 строк с цветами; первая строка с цветом — строка 1."},
+        RefusedText{"spaces.col", BuiltinSchemeFile("bronze").replace("00\r\n", "00  \r\n"),
+                    "Строка 7 кончается пробелами, и потому ни одна строка не равна «000 000 000 100» или "
+                    "«0 0 0 100», по которой узнаётся схема. Уберите пробелы в конце строк с цветами."},
+        RefusedText{"utf16-unmarked.col", Utf16File(QString::fromLatin1(BuiltinSchemeFile("bronze"))).mid(2),
+                    "В строке 1 стоит нулевой байт: это не текст в кодировке ANSI или UTF-8 (так выглядит файл "
+                    "в UTF-16 без метки порядка байтов или в UTF-32). Сохраните его в кодировке ANSI или UTF-8."},
+        RefusedText{"cut.col", BuiltinSchemeFile("bronze").left(BuiltinSchemeFile("bronze").indexOf("000 000 000 100")),
+                    "После строки «Data» (строка 6) строк с цветами 0 из 60: файл, похоже, обрезан."},
+        RefusedText{"grey.col", BuiltinSchemeFile("bronze").replace("000 000 000 100", "000 000 001 100"),
+                    "Ни одна строка не равна «000 000 000 100» или «0 0 0 100», по которой узнаётся схема."}),
+    [](const auto& info) { return QString::fromLatin1(info.param.name).replace(u'.', u'_').replace(u'-', u'_').toStdString(); });
+
+// A Windows editor's "Unicode", either byte order, opens as the same text in windows-1251 would.
+TEST_F(FileMenuTest, OpenOfAUtf16SchemeAppliesItAsItsAnsiText)
+{
+    const QByteArray tin = BuiltinSchemeFile("tin");
+    const QString named = QString::fromLatin1(tin).replace(QStringLiteral("ColourScheme tin"), QStringLiteral("ColourScheme Олово ☀"));
+    WriteFile(PathIn("tin.col"), tin);
+    OpenFromMenu(PathIn("tin.col"));
+    const SchemeText ansi = menu->LoadedText();
+
+    for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+        ApplyFromMenu("bronze");
+        WriteFile(PathIn("unicode.col"), Utf16File(named, encoding));
+        OpenFromMenu(PathIn("unicode.col"));
+        EXPECT_EQ(Colours(model()), ColoursOf("tin"));
+        SchemeText expected = ansi;
+        expected.front() = "ColourScheme \xCE\xEB\xEE\xE2\xEE ?";
+        EXPECT_EQ(menu->LoadedText(), expected);
+    }
+    EXPECT_THAT(dialogs.messages, IsEmpty());
+    EXPECT_THAT(dialogs.errors, IsEmpty());
 }
 
 // Not read at all: the menu closes as for a text without a scheme, and the loaded text stays.

@@ -46,7 +46,6 @@ constexpr QSize kWindowSize(616, 378);
 constexpr QPoint kWindowPosition(116, 104);
 constexpr QPoint kBannerPosition(248, 272);
 constexpr int kTitleHeight = 25;
-constexpr std::chrono::milliseconds kClockInterval{1000};
 
 constexpr std::array kBorderStrips{
     BorderStrip{"Label42", {0, 24, 3, 369}},
@@ -56,12 +55,13 @@ constexpr std::array kBorderStrips{
 
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
+TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , dialogs_(dialogs)
     , editor_(model_)
     , hint_(new FlatHint(this))
     , preview_(new PreviewView(model_, *hint_, this))
+    , clock_(std::move(clock))
     , timer1_(new QTimer(this))
     , recovery_(new RecoveryKeeper(model_, this))
 {
@@ -95,10 +95,12 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     BuildKeys();
     setAcceptDrops(true);
 
+    // A coarse timer may fire up to a twentieth early, in the second before the one it is for.
     timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(kClockInterval);
+    timer1_->setTimerType(Qt::PreciseTimer);
+    timer1_->setSingleShot(true);
     connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    timer1_->start();
+    timer1_->start(TimeToNextTick(clock_().time()));
 }
 
 void TForm1::BuildTitleStrip()
@@ -324,19 +326,22 @@ void TForm1::FormShow()
 {
     RunCommand([this] {
         const QLocale locale = QLocale::system();
-        model_.SetCaption("data", DateText(QDate::currentDate(), locale).toStdString());
-        model_.SetCaption("vremya", TimeText(QTime::currentTime(), locale).toStdString());
+        const QDateTime now = clock_();
+        model_.SetCaption("data", DateText(now.date(), locale).toStdString());
+        model_.SetCaption("vremya", TimeText(now.time(), locale).toStdString());
         ApplyScheme(model_, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
         history_.emplace(model_);
     });
     QMetaObject::invokeMethod(this, &TForm1::FinishStart, Qt::QueuedConnection);
 }
 
+// Each tick sets the next, for just after the next whole second: ticks a fixed second apart would
+// change the seconds at a chance moment of the system's second and fall behind with every late one.
 void TForm1::Timer1Timer()
 {
-    RunCommand([this] {
-        model_.SetCaption("vremya", TimeText(QTime::currentTime(), QLocale::system()).toStdString());
-    });
+    const QTime now = clock_().time();
+    timer1_->start(TimeToNextTick(now));
+    RunCommand([this, &now] { model_.SetCaption("vremya", TimeText(now, QLocale::system()).toStdString()); });
 }
 
 void TForm1::FormClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock_text.h"
 #include "colour_history.h"
 #include "editing.h"
 #include "preview_model.h"
@@ -31,7 +32,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+    // The date and the clock come from `clock`.
+    explicit TForm1(Dialogs& dialogs, Clock clock = [] { return QDateTime::currentDateTime(); }, QWidget* parent = nullptr);
 
     const PreviewModel& Model() const { return model_; }
 
@@ -110,7 +112,8 @@ private:
     PictureBox* pic1_ = nullptr;
     PictureBox* pic2_ = nullptr;
     FileMenu* fileMenu_ = nullptr;
-    QTimer* timer1_;
+    Clock clock_;
+    QTimer* timer1_;  // one tick at a time, each set to the next whole second
     RecoveryKeeper* recovery_;
     bool shown_ = false;
     QString fileOnceShown_;

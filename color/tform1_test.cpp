@@ -24,8 +24,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <gmock/gmock.h>
+
+#include <array>
 
 namespace {
 
@@ -123,20 +126,44 @@ TEST_F(TForm1Test, StartsBorderlessInBronzeWithTheDateAndTime)
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
-TEST_F(TForm1Test, ClockTicksEverySecondIntoTheTimeLabel)
+// The system's clock stands still between ticks; each tick comes some milliseconds after the
+// moment the timer was set for, as a busy event loop delivers it, and shows the second just begun.
+TEST(ClockTest, EveryTickShowsTheSystemsWholeSecondWithoutSkippingOrRepeatingOne)
 {
+    constexpr int kFewMilliseconds = 5;
+    constexpr std::array kLateness{0, 1, 40, 300, 0, 997, 12, 500, 2, 0};  // ms, one a tick
+    QDateTime now(QDate(2026, 12, 31), QTime(23, 59, 55, 431), Qt::UTC);
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs, [&now] { return now; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_NE(timer, nullptr);
-    EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->intervalAsDuration(), std::chrono::milliseconds(1000));
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
 
-    const std::string date = model().Find("data")->caption;
-    const QTime before = QTime::currentTime();
-    QMetaObject::invokeMethod(timer, "timeout");
-    const QTime after = QTime::currentTime();
-    EXPECT_THAT(QString::fromStdString(model().Find("vremya")->caption),
-                testing::AnyOf(TimeText(before, QLocale::system()), TimeText(after, QLocale::system())));
-    EXPECT_EQ(model().Find("data")->caption, date);
+    const QLocale locale = QLocale::system();
+    const auto shown = [&form] { return QString::fromStdString(form.Model().Find("vremya")->caption); };
+    EXPECT_EQ(shown(), TimeText(now.time(), locale));
+    const std::string date = form.Model().Find("data")->caption;
+    EXPECT_EQ(QString::fromStdString(date), DateText(now.date(), locale));
+
+    for (const int late : kLateness) {
+        ASSERT_TRUE(timer->isActive());
+        ASSERT_TRUE(timer->isSingleShot());
+        const QDateTime nextSecond = now.addMSecs(1000 - now.time().msec());
+        const QDateTime due = now.addMSecs(timer->interval());
+        EXPECT_GT(due, nextSecond) << now.toString(Qt::ISODateWithMs).toStdString();
+        EXPECT_LE(due, nextSecond.addMSecs(kFewMilliseconds)) << now.toString(Qt::ISODateWithMs).toStdString();
+
+        now = due.addMSecs(late);
+        QTimerEvent tick(timer->timerId());
+        QCoreApplication::sendEvent(timer, &tick);
+        EXPECT_EQ(shown(), TimeText(now.time(), locale)) << late;
+        EXPECT_EQ(shown(), TimeText(nextSecond.time(), locale)) << late;
+    }
+    EXPECT_EQ(now.time().second(), 5);
+    EXPECT_EQ(form.Model().Find("data")->caption, date);
+    EXPECT_TRUE(dialogs.errors.empty());
 }
 
 struct ClickCase {

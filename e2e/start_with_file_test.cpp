@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,25 @@ TEST_F(StartWithFileEndToEnd, ARelativeNameIsTakenFromTheStartFolderAndTheDialog
     ASSERT_TRUE(user_->Shows(SchemeColours::Builtin("tin")));
     user_->Open(QStringLiteral("again.col"));
     EXPECT_TRUE(user_->Shows(copper_));
+}
+
+// A Windows editor's "Unicode" file, either byte order, opens as its ANSI text does: named at the
+// start and typed into "Открыть".
+TEST_F(StartWithFileEndToEnd, AUtf16FileOpensAtStartAndThroughOpen)
+{
+    const auto unicode = [](std::string_view scheme, QStringEncoder::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+        return QByteArray(encoder.encode(QString::fromLatin1(BuiltinFile(scheme))));
+    };
+    const QString tin = Write(QStringLiteral("tin-unicode.col"), unicode("tin", QStringEncoder::Utf16LE));
+    const QString copper = Write(QStringLiteral("copper-unicode.col"), unicode("copper", QStringEncoder::Utf16BE));
+    ASSERT_NO_FATAL_FAILURE(StartEditor({tin}));
+    EXPECT_TRUE(user_->Shows(SchemeColours::Builtin("tin")));
+
+    user_->Open(copper);
+    EXPECT_TRUE(user_->Shows(copper_));
+    user_->Open(tin);
+    EXPECT_TRUE(user_->Shows(SchemeColours::Builtin("tin")));
 }
 
 // The box over the started editor is the one "Открыть" brings up for the same file.

@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the Open command's reader, as the bytes read from a chosen file, and
 // checks what the reader promises beyond not crashing: only CommandError escapes, a text that is
-// refused or fails leaves the preview untouched, a line after the data moves no entry, and saving
-// an opened scheme and opening the saved text again gives back the same preview. Reading a file
-// hands on its bytes whatever they are, so the inputs skip the file: preview_tests opens a file of
-// every length an input can have as its bytes (OpenSchemeBytesTest).
+// refused or fails leaves the preview untouched, a line after the data (after the text as read,
+// for UTF-16) moves no entry, and saving an opened scheme and opening the saved text again gives
+// back the same preview. Reading a file hands on its bytes whatever they are, so the inputs skip
+// the file: preview_tests opens a file of every length an input can have as its bytes
+// (OpenSchemeBytesTest).
 
 #include "capture_scheme.h"
 #include "command_error.h"
@@ -12,9 +13,11 @@
 #include "preview_model.h"
 #include "preview_snapshot.h"
 #include "scheme_text.h"
+#include "utf16_text.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,12 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    // A line goes after the text the reader took: UTF-16 behind its mark is read as its bytes in
+    // windows-1251, and a text that begins with a mark again in those would be taken for UTF-16 twice.
+    const std::optional<std::string> fromUtf16 = Utf16AsWindows1251(bytes);
+    const std::string_view text = fromUtf16 ? std::string_view(*fromUtf16) : bytes;
+    if (fromUtf16 && Utf16AsWindows1251(text)) {
+        start.Restore(model);
+        return 0;
+    }
+
     opened.Take(model);
     // Every group away from its colour first, so that opening has to set each one.
     opened.Invert(model);
     std::string withLineAfter;
-    withLineAfter.reserve(bytes.size() + kLineAfter.size());
-    withLineAfter.append(bytes).append(kLineAfter);
+    withLineAfter.reserve(text.size() + kLineAfter.size());
+    withLineAfter.append(text).append(kLineAfter);
     Require(OpenSchemeBytes(model, col, withLineAfter) == OpenResult::Applied, "a line after the data is accepted");
     Require(opened.Matches(model), "a line after the data moves no entry");
 

@@ -3,9 +3,11 @@
 #include "apply_scheme.h"
 #include "command_error.h"
 #include "file_bytes.h"
+#include "utf16_text.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -25,9 +27,14 @@ bool HasMarker(const std::string& line)
 
 }  // namespace
 
+bool IsBlackEntryLine(std::string_view line)
+{
+    return line == kPaddedBlack || line == kPlainBlack;
+}
+
 bool IsSchemeText(const SchemeText& text)
 {
-    return std::ranges::any_of(text, [](const std::string& line) { return line == kPaddedBlack || line == kPlainBlack; });
+    return std::ranges::any_of(text, IsBlackEntryLine);
 }
 
 int FirstDataLine(const SchemeText& text)
@@ -43,7 +50,7 @@ int FirstDataLine(const SchemeText& text)
     return static_cast<int>(end - text.begin()) - static_cast<int>(withMarker) - 1;
 }
 
-OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::string& path)
+OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::string& path, NotASchemeCause* cause)
 {
     const FileRead read = ReadFileBytes(path, kSchemeFileLimit);
     switch (read.outcome) {
@@ -56,15 +63,21 @@ OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::strin
     case FileRead::Outcome::Read:
         break;
     }
-    return OpenSchemeBytes(model, col, read.bytes);
+    return OpenSchemeBytes(model, col, read.bytes, cause);
 }
 
-OpenResult OpenSchemeBytes(PreviewModel& model, SchemeText& col, std::string_view bytes)
+OpenResult OpenSchemeBytes(PreviewModel& model, SchemeText& col, std::string_view bytes, NotASchemeCause* cause)
 {
+    const std::optional<std::string> fromUtf16 = Utf16AsWindows1251(bytes);
+    if (fromUtf16)
+        bytes = *fromUtf16;
     SplitLines(bytes, col);
 
-    if (!IsSchemeText(col))
+    if (!IsSchemeText(col)) {
+        if (cause)
+            *cause = WhyNotAScheme(bytes, col);
         return OpenResult::NotAScheme;
+    }
 
     std::erase_if(col, [](const std::string& line) { return line.empty(); });
     ApplyScheme(model, col, FirstDataLine(col));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "not_a_scheme.h"
 #include "preview_model.h"
 #include "scheme_text.h"
 
@@ -7,7 +8,10 @@
 #include <string>
 #include <string_view>
 
-// At least one line is exactly "000 000 000 100" or "0 0 0 100".
+// Exactly "000 000 000 100" or "0 0 0 100": the line by which a text is taken for a scheme.
+bool IsBlackEntryLine(std::string_view line);
+
+// At least one line is a black entry line.
 bool IsSchemeText(const SchemeText& text);
 
 // Lines minus lines with " 100" minus one, counted up to the last line that reads as a colour:
@@ -24,7 +28,11 @@ enum class OpenResult { Applied, NotAScheme, NotARegularFile, TooLarge };
 // Reads the file into `col` (throws "Cannot open file %s", leaving `col` as it was),
 // applies it when it is a scheme. `col` keeps the file's lines, without empty ones once accepted.
 // A device, a pipe or a file larger than kSchemeFileLimit is not read: `col` stays as it was.
-OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::string& path);
+// For NotAScheme, `cause`, where given, receives the likely reason.
+OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::string& path,
+                          NotASchemeCause* cause = nullptr);
 
 // What OpenSchemeFile does with the bytes it has read: Applied or NotAScheme, or an error of applying.
-OpenResult OpenSchemeBytes(PreviewModel& model, SchemeText& col, std::string_view bytes);
+// A text saved as UTF-16 with its byte-order mark is read as the same text (Utf16AsWindows1251).
+OpenResult OpenSchemeBytes(PreviewModel& model, SchemeText& col, std::string_view bytes,
+                           NotASchemeCause* cause = nullptr);

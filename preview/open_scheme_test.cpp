@@ -5,6 +5,7 @@
 #include "capture_scheme.h"
 #include "preview_test_support.h"
 #include "scheme_test_support.h"
+#include "utf16_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -184,7 +185,7 @@ TEST_P(OpenSchemeFileTest, AppliesOrLeavesThePreview)
     EXPECT_EQ(outcome, GetParam().outcome);
     EXPECT_THAT(ChangedRoles(GetParam().preview == Preview::Bronze ? bronze : before, model), IsEmpty());
 
-    const SchemeText lines = SplitLines(bytes);
+    const SchemeText lines = SplitLines(Utf16AsWindows1251(bytes).value_or(bytes));
     EXPECT_EQ(col, outcome == "not a scheme" ? lines : WithoutEmptyLines(lines));
 }
 
@@ -221,6 +222,18 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"BlackLineOnlyInTheHeader",
                  [] { return Replaced(JoinLines(SavedBronze("0 0 0 100")), "000 000 000 100", "000 000 000 100 "); },
                  "applied", Preview::Bronze},
+        OpenCase{"Utf16LittleEndian",
+                 [] { return Utf16File(Widened(JoinLines(SavedBronze("NAME"))), ByteOrder::LittleEndian); },
+                 "applied", Preview::Bronze},
+        OpenCase{"Utf16BigEndianWithLfEndsAndACyrillicName",
+                 [] {
+                     const std::u16string text = Widened(Replaced(JoinLines(Bronze()), "\r\n", "\n"));
+                     return Utf16File(u"ColourScheme Закат" + text.substr(text.find(u'\n')), ByteOrder::BigEndian);
+                 },
+                 "applied", Preview::Bronze},
+        OpenCase{"Utf16WithoutItsMark",
+                 [] { return Utf16File(Widened(JoinLines(SavedBronze("a"))), ByteOrder::LittleEndian).substr(2); },
+                 "not a scheme", Preview::Unchanged},
         OpenCase{"Empty", [] { return std::string(); }, "not a scheme", Preview::Unchanged},
         OpenCase{"BlackLinesWithTrailingSpace",
                  [] { return Replaced(JoinLines(SavedBronze("c")), "000 000 000 100", "000 000 000 100 "); },

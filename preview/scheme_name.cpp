@@ -22,17 +22,6 @@ constexpr char32_t kSmallYa = U'я';
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
-std::optional<char> Windows1251Byte(char32_t character)
-{
-    if (character < 0x80)
-        return static_cast<char>(character);
-    if (character >= kCapitalA && character <= kSmallYa)
-        return static_cast<char>(0xC0 + (character - kCapitalA));
-    if (const auto found = std::ranges::find(kUpperHalf, character); character != 0 && found != kUpperHalf.end())
-        return static_cast<char>(0x80 + (found - kUpperHalf.begin()));
-    return std::nullopt;
-}
-
 struct Decoded {
     std::optional<char32_t> character;  // none for a broken sequence
     std::size_t length = 1;             // the bytes it takes; a broken sequence is skipped one byte at a time
@@ -86,6 +75,17 @@ std::string MisfitMessage(std::string_view misfit)
 }
 
 }  // namespace
+
+std::optional<char> Windows1251Byte(char32_t character)
+{
+    if (character < 0x80)
+        return static_cast<char>(character);
+    if (character >= kCapitalA && character <= kSmallYa)
+        return static_cast<char>(0xC0 + (character - kCapitalA));
+    if (const auto found = std::ranges::find(kUpperHalf, character); character != 0 && found != kUpperHalf.end())
+        return static_cast<char>(0x80 + (found - kUpperHalf.begin()));
+    return std::nullopt;
+}
 
 EncodedSchemeName EncodeSchemeName(std::string_view name)
 {

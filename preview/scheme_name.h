@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ struct EncodedSchemeName {
     // broken UTF-8 sequence counts as one such character and is given as U+FFFD, as a window shows it.
     std::string misfit;
 };
+
+// The one windows-1251 byte for a character; nothing for a character that code page lacks.
+std::optional<char> Windows1251Byte(char32_t character);
 
 // `name` is UTF-8; each of its characters becomes the one windows-1251 byte for it.
 EncodedSchemeName EncodeSchemeName(std::string_view name);

@@ -18,6 +18,13 @@ void PrintTo(const Case& row, std::ostream* out)
 // The message of the CommandError the call throws, or "no error".
 std::string CommandErrorMessage(const std::function<void()>& call);
 
+enum class ByteOrder { LittleEndian, BigEndian };
+
+// The text as an editor saves it as UTF-16: the byte-order mark, then two bytes a unit.
+std::string Utf16File(std::u16string_view text, ByteOrder order);
+// Each byte of an ASCII text as one UTF-16 unit.
+std::u16string Widened(std::string_view ascii);
+
 // A fresh folder for one test's files, removed with everything in it at the end.
 class TestFolder {
 public:

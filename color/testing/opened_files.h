@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,13 @@ inline QByteArray BuiltinSchemeFile(std::string_view scheme)
     return bytes;
 }
 
+// The Latin-1 text as a Windows editor saves it as "Unicode": UTF-16 behind its byte-order mark.
+inline QByteArray Utf16File(const QString& text, QStringEncoder::Encoding encoding = QStringEncoder::Utf16LE)
+{
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
 // A file handed to the window by name, and its bytes; nothing when there is no such file.
 struct NamedFile {
     const char* name;
@@ -37,7 +45,9 @@ inline std::vector<NamedFile> FilesOpenAnswersEachWay()
     const QByteArray tin = BuiltinSchemeFile("tin");
     return {
         {"tin.col", tin},
+        {"unicode.col", Utf16File(QString::fromLatin1(tin))},
         {"notes.txt", "255 255 255 100\r\nnot a scheme\r\n"},
+        {"spaces.col", QByteArray(tin).replace("100\r\n", "100  \r\n")},
         {"short.col", "ColourScheme\r\nshort\r\nData\r\n000 000 000 100\r\n"},
         {"letters.col", QByteArray(tin).replace("096 096 096 100", "abc 096 096 100")},
         {"huge.col", tin.leftJustified(kSchemeFileLimit + 1, ' ')},
