@@ -34,7 +34,10 @@ const QtOption* FindQtOption(std::string_view argument, bool& valueAttached)
 
 CommandLine Refused(std::string complaint)
 {
-    return {CommandLine::Action::Refuse, std::nullopt, std::move(complaint)};
+    CommandLine refused;
+    refused.action = CommandLine::Action::Refuse;
+    refused.complaint = std::move(complaint);
+    return refused;
 }
 
 // The options of --render, each with a value, as "--render FILE" or "--render=FILE".
@@ -49,10 +52,9 @@ constexpr std::array kRenderOptions{
     RenderOptionName{"--scale", RenderOption::Scale},
 };
 
-const RenderOptionName* FindRenderOption(std::string_view argument, bool& valueAttached)
+const RenderOptionName* FindRenderOption(std::string_view argument)
 {
     const std::string_view name = argument.substr(0, argument.find('='));
-    valueAttached = name.size() < argument.size();
     const auto* option = std::ranges::find(kRenderOptions, name, &RenderOptionName::name);
     return option == kRenderOptions.end() ? nullptr : option;
 }
@@ -117,15 +119,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
         } else if (argument == "--version") {
             if (result.action == CommandLine::Action::Run)
                 result.action = CommandLine::Action::ShowVersion;
-        } else if (bool valueAttached = false; const RenderOptionName* option = FindRenderOption(argument, valueAttached)) {
-            std::string_view value = argument.substr(std::min(argument.size(), option->name.size() + 1));
+        } else if (const RenderOptionName* renderOption = FindRenderOption(argument)) {
+            const bool valueAttached = argument.size() > renderOption->name.size();
             if (!valueAttached && ++i == arguments.size())
                 return Refused("параметру «" + std::string(argument) + "» нужно значение");
-            if (!valueAttached)
-                value = arguments[i];
-            if (std::string complaint = TakeRenderOption(result, option->option, value); !complaint.empty())
+            const std::string_view value = valueAttached ? argument.substr(renderOption->name.size() + 1) : arguments[i];
+            if (std::string complaint = TakeRenderOption(result, renderOption->option, value); !complaint.empty())
                 return Refused(std::move(complaint));
-            if (option->option == RenderOption::Render)
+            if (renderOption->option == RenderOption::Render)
                 renderAsked = true;
             else
                 renderOptionsGiven = true;

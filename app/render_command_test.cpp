@@ -27,14 +27,14 @@ TEST_F(RenderCommandTest, TheRenderedPictureOfASavedSchemeIsTheWindowsOwn)
 {
     ASSERT_EQ(form.devicePixelRatio(), Scale()) << "a whole density";
     for (const BuiltinScheme& scheme : BuiltinSchemes()) {
-        const QString name = QString::fromLatin1(scheme.name.data(), static_cast<qsizetype>(scheme.name.size()));
+        const std::string name(scheme.name);
         ApplyFromMenu(scheme.name);
-        Save(name, PathIn(scheme.name.data()));
+        Save(QString::fromStdString(name), PathIn(name.c_str()));
         QTest::mouseMove(preview, kBareWindow);
 
-        const std::optional<QImage> rendered = RenderScheme(PathIn(scheme.name.data()) + ".col", Scale(), kMoment);
+        const std::optional<QImage> rendered = RenderScheme(PathIn(name.c_str()) + ".col", Scale(), kMoment);
         ASSERT_TRUE(rendered) << scheme.name;
-        const QString png = PathIn(scheme.name.data()) + ".png";
+        const QString png = PathIn(name.c_str()) + ".png";
         ASSERT_EQ(WritePng(*rendered, png), std::nullopt) << scheme.name;
         const QImage written(png);
         EXPECT_EQ(written.size(), form.size() * Scale()) << scheme.name;
