@@ -35,6 +35,7 @@ TEST_F(WindowPictureTest, TheCopyKeyCopiesTheWindowWithoutWhatLiesOverIt)
     Click("FlatButton25");
     Click("FlatButton34");
     ASSERT_TRUE(Find("FlatEdit1")->hasFocus());
+    Hover("FlatButton32");
     Hover("FlatButton26");
     ASSERT_TRUE(Shown("mfile2"));
     QTest::mouseMove(preview, kBareWindow);

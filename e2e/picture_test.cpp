@@ -93,13 +93,13 @@ TEST_F(PictureEndToEnd, TheCopyKeyPutsTheWindowAsItShowsOnTheClipboard)
     }
 }
 
-struct Run {
+struct Finished {
     int exitCode = -1;
     QString error;
 };
 
 // `col-editor` with `arguments` where no display is named, in `folder`.
-Run RunWithoutDisplay(const QStringList& arguments, const QString& folder)
+Finished RunWithoutDisplay(const QStringList& arguments, const QString& folder)
 {
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
@@ -144,12 +144,12 @@ QByteArray BuiltinFile(std::string_view scheme)
 TEST_F(RenderEndToEnd, APictureNeedsNoDisplayAndIsDrawnAfreshAtTwiceTheDensity)
 {
     Write(QStringLiteral("copper.col"), BuiltinFile("copper"));
-    const Run plain = RunWithoutDisplay({QStringLiteral("--render"), QStringLiteral("copper.col"), QStringLiteral("--output"),
+    const Finished plain = RunWithoutDisplay({QStringLiteral("--render"), QStringLiteral("copper.col"), QStringLiteral("--output"),
                                          QStringLiteral("copper.png")},
                                         folder_.path());
     EXPECT_EQ(plain.exitCode, 0) << plain.error.toStdString();
     EXPECT_EQ(plain.error, QString());
-    const Run dense = RunWithoutDisplay({QStringLiteral("--render=copper.col"), QStringLiteral("--scale=2"),
+    const Finished dense = RunWithoutDisplay({QStringLiteral("--render=copper.col"), QStringLiteral("--scale=2"),
                                          QStringLiteral("--output=copper@2x.png")},
                                         folder_.path());
     EXPECT_EQ(dense.exitCode, 0) << dense.error.toStdString();
@@ -180,7 +180,7 @@ TEST_F(RenderEndToEnd, WhatCannotBeDoneIsToldAndLeavesNoPicture)
         Case{{QStringLiteral("--render"), QStringLiteral("notes.col"), QStringLiteral("--output"), QStringLiteral("notes.png")},
              QStringLiteral("col-editor: Файл не содержит цветовой схемы: ") + notes + u'\n'},
         Case{{QStringLiteral("--render"), QStringLiteral("missing.col"), QStringLiteral("--output"), QStringLiteral("m.png")},
-             QStringLiteral("col-editor: Cannot open file ") + folder_.filePath(QStringLiteral("missing.col")) + u".\n"},
+             QStringLiteral("col-editor: Cannot open file ") + folder_.filePath(QStringLiteral("missing.col")) + QStringLiteral(".\n")},
         Case{{QStringLiteral("--render"), scheme, QStringLiteral("--output"), QStringLiteral("no/such/folder.png")},
              QStringLiteral("col-editor: картинка не записана в no/such/folder.png: ")},
         Case{{QStringLiteral("--render"), scheme, QStringLiteral("--output"), QStringLiteral(".")},
@@ -188,7 +188,7 @@ TEST_F(RenderEndToEnd, WhatCannotBeDoneIsToldAndLeavesNoPicture)
     };
     for (const Case& c : cases) {
         const std::string shown = c.arguments.join(u' ').toStdString();
-        const Run run = RunWithoutDisplay(c.arguments, folder_.path());
+        const Finished run = RunWithoutDisplay(c.arguments, folder_.path());
         EXPECT_EQ(run.exitCode, 1) << shown;
         EXPECT_TRUE(run.error.startsWith(c.error)) << shown << ": " << run.error.toStdString();
         EXPECT_EQ(run.error.count(u'\n'), 1) << shown << ": " << run.error.toStdString();
