@@ -98,23 +98,25 @@ struct Finished {
     QString error;
 };
 
-// `col-editor` with `arguments` where no display is named, in `folder`.
-Finished RunWithoutDisplay(const QStringList& arguments, const QString& folder)
-{
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(COL_EDITOR_PROGRAM), arguments);
-    if (!program.waitForFinished(30'000) || program.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
-}
-
+// `col-editor --render` where no display is named, in a folder of its own; the session is one of a
+// terminal, with its runtime folder.
 class RenderEndToEnd : public testing::Test {
 protected:
+    Finished RunWithoutDisplay(const QStringList& arguments)
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(folder_.path());
+        program.start(QStringLiteral(COL_EDITOR_PROGRAM), arguments);
+        if (!program.waitForFinished(30'000) || program.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+    }
+
     QString Write(const QString& name, const QByteArray& bytes)
     {
         const QString path = folder_.filePath(name);
@@ -130,6 +132,7 @@ protected:
     }
 
     QTemporaryDir folder_;
+    QTemporaryDir runtime_;
 };
 
 QByteArray BuiltinFile(std::string_view scheme)
@@ -145,13 +148,11 @@ TEST_F(RenderEndToEnd, APictureNeedsNoDisplayAndIsDrawnAfreshAtTwiceTheDensity)
 {
     Write(QStringLiteral("copper.col"), BuiltinFile("copper"));
     const Finished plain = RunWithoutDisplay({QStringLiteral("--render"), QStringLiteral("copper.col"), QStringLiteral("--output"),
-                                         QStringLiteral("copper.png")},
-                                        folder_.path());
+                                         QStringLiteral("copper.png")});
     EXPECT_EQ(plain.exitCode, 0) << plain.error.toStdString();
-    EXPECT_EQ(plain.error, QString());
+    EXPECT_EQ(plain.error.toStdString(), "");
     const Finished dense = RunWithoutDisplay({QStringLiteral("--render=copper.col"), QStringLiteral("--scale=2"),
-                                         QStringLiteral("--output=copper@2x.png")},
-                                        folder_.path());
+                                         QStringLiteral("--output=copper@2x.png")});
     EXPECT_EQ(dense.exitCode, 0) << dense.error.toStdString();
 
     const QImage one(folder_.filePath(QStringLiteral("copper.png")));
@@ -188,7 +189,7 @@ TEST_F(RenderEndToEnd, WhatCannotBeDoneIsToldAndLeavesNoPicture)
     };
     for (const Case& c : cases) {
         const std::string shown = c.arguments.join(u' ').toStdString();
-        const Finished run = RunWithoutDisplay(c.arguments, folder_.path());
+        const Finished run = RunWithoutDisplay(c.arguments);
         EXPECT_EQ(run.exitCode, 1) << shown;
         EXPECT_TRUE(run.error.startsWith(c.error)) << shown << ": " << run.error.toStdString();
         EXPECT_EQ(run.error.count(u'\n'), 1) << shown << ": " << run.error.toStdString();
