@@ -24,7 +24,8 @@ class RecoveryKeeper;
 // The main window: a borderless frame with its own title strip, the phone mock-ups and the
 // swatches, the aspect choosers, the clock and the banner. It holds the scheme being edited and
 // its undo history: every command that leaves the colours changed is one step. Its keys are
-// those of the key table, one of them copying the window's picture to the clipboard; a single file dropped on it opens as "Открыть" opens a chosen one.
+// those of the key table, one of them copying the window's picture to the clipboard; a single
+// file dropped on it opens as "Открыть" opens a chosen one.
 // Unsaved colours are kept in a recovery file after every step, offered back at the next start
 // when the editor did not end well, and asked about before the window closes.
 class TForm1 : public QWidget {
