@@ -1,6 +1,5 @@
 #include "builtin_schemes.h"
 #include "editor_test.h"
-#include "file_contents.h"
 #include "scheme_colours.h"
 #include "wait_until.h"
 #include "window_points.h"
@@ -10,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +83,8 @@ TEST_F(PictureEndToEnd, TheCopyKeyPutsTheWindowAsItShowsOnTheClipboard)
             user_->PressKeys(QStringLiteral("ctrl+shift+c"));
             const QImage copied = CopiedPicture();
             if (menusOpen) {
+                ASSERT_TRUE(user_->ShowsAt(WindowPoints::kFileMenuFace, WindowPoints::kShellBlue));
+                ASSERT_TRUE(user_->ShowsAt(WindowPoints::kSubmenuFace, WindowPoints::kShellBlue));
                 user_->PressKeys(QStringLiteral("Escape"));
                 ASSERT_TRUE(user_->MenusClosed());
             }
