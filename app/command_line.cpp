@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace {
 
@@ -33,7 +34,64 @@ const QtOption* FindQtOption(std::string_view argument, bool& valueAttached)
 
 CommandLine Refused(std::string complaint)
 {
-    return {CommandLine::Action::Refuse, std::nullopt, std::move(complaint)};
+    CommandLine refused;
+    refused.action = CommandLine::Action::Refuse;
+    refused.complaint = std::move(complaint);
+    return refused;
+}
+
+// The options of --render, each with a value, as "--render FILE" or "--render=FILE".
+enum class RenderOption { Render, Output, Scale };
+struct RenderOptionName {
+    std::string_view name;
+    RenderOption option;
+};
+constexpr std::array kRenderOptions{
+    RenderOptionName{"--render", RenderOption::Render},
+    RenderOptionName{"--output", RenderOption::Output},
+    RenderOptionName{"--scale", RenderOption::Scale},
+};
+
+const RenderOptionName* FindRenderOption(std::string_view argument)
+{
+    const std::string_view name = argument.substr(0, argument.find('='));
+    const auto* option = std::ranges::find(kRenderOptions, name, &RenderOptionName::name);
+    return option == kRenderOptions.end() ? nullptr : option;
+}
+
+std::optional<int> RenderScale(std::string_view text)
+{
+    int scale = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    if (error != std::errc() || end != text.data() + text.size() || scale < 1 || scale > kLargestRenderScale)
+        return std::nullopt;
+    return scale;
+}
+
+// Takes the value of a --render option into `result`; the complaint when it cannot be taken.
+std::string TakeRenderOption(CommandLine& result, RenderOption option, std::string_view value)
+{
+    switch (option) {
+    case RenderOption::Render:
+        if (value.empty())
+            return "пустое имя файла";
+        if (result.file)
+            return "можно открыть только один файл";
+        result.file = std::string(value);
+        return {};
+    case RenderOption::Output:
+        if (value.empty())
+            return "пустое имя файла картинки";
+        result.output = std::string(value);
+        return {};
+    case RenderOption::Scale:
+        if (const std::optional<int> scale = RenderScale(value)) {
+            result.scale = *scale;
+            return {};
+        }
+        return "масштаб --scale — целое число от 1 до " + std::to_string(kLargestRenderScale);
+    }
+    return {};
 }
 
 } // namespace
@@ -42,6 +100,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
 {
     CommandLine result;
     bool optionsEnded = false;
+    bool renderAsked = false;
+    bool renderOptionsGiven = false;  // --output or --scale
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
@@ -59,6 +119,17 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
         } else if (argument == "--version") {
             if (result.action == CommandLine::Action::Run)
                 result.action = CommandLine::Action::ShowVersion;
+        } else if (const RenderOptionName* renderOption = FindRenderOption(argument)) {
+            const bool valueAttached = argument.size() > renderOption->name.size();
+            if (!valueAttached && ++i == arguments.size())
+                return Refused("параметру «" + std::string(argument) + "» нужно значение");
+            const std::string_view value = valueAttached ? argument.substr(renderOption->name.size() + 1) : arguments[i];
+            if (std::string complaint = TakeRenderOption(result, renderOption->option, value); !complaint.empty())
+                return Refused(std::move(complaint));
+            if (renderOption->option == RenderOption::Render)
+                renderAsked = true;
+            else
+                renderOptionsGiven = true;
         } else {
             bool valueAttached = false;
             const QtOption* option = FindQtOption(argument, valueAttached);
@@ -68,7 +139,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
                 return Refused("параметру «" + std::string(argument) + "» нужно значение");
         }
     }
-    if (result.action != CommandLine::Action::Run)
+    if (renderOptionsGiven && !renderAsked)
+        return Refused("--output и --scale — только вместе с --render");
+    if (renderAsked && result.action == CommandLine::Action::Run) {
+        if (result.output.empty())
+            return Refused("для --render нужен --output ФАЙЛ.png");
+        result.action = CommandLine::Action::Render;
+    }
+    if (result.action != CommandLine::Action::Run && result.action != CommandLine::Action::Render)
         result.file.reset();
     return result;
 }
@@ -76,11 +154,20 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
 std::string HelpText()
 {
     return "Использование: col-editor [ФАЙЛ]\n"
+           "   или: col-editor --render ФАЙЛ.col --output КАРТИНКА.png [--scale N]\n"
            "Редактор цветовых схем (файлов .col) телефонов M55 и S55.\n"
            "Названный ФАЙЛ открывается сразу после запуска, как через «Открыть».\n"
            "\n"
            "  -h, --help     показать эту справку и выйти\n"
-           "      --version  показать версию программы и выйти\n";
+           "      --version  показать версию программы и выйти\n"
+           "      --render ФАЙЛ.col  открыть ФАЙЛ, как через «Открыть», записать картинку окна\n"
+           "                 с его цветами в PNG и выйти; экран для этого не нужен\n"
+           "      --output КАРТИНКА.png  куда записать картинку\n"
+           "      --scale N  плотность картинки, от 1 до 8: 2 — вдвое больше точек, как на\n"
+           "                 экране высокой плотности\n"
+           "\n"
+           "Картинки всех схем папки, каждая рядом со своим файлом:\n"
+           "  for f in папка/*.col; do col-editor --render \"$f\" --output \"${f%.col}.png\"; done\n";
 }
 
 std::string VersionText()

@@ -13,11 +13,14 @@ struct CommandLine {
         ShowHelp,     // print HelpText() to standard output
         ShowVersion,  // print VersionText() to standard output
         Refuse,       // print `complaint` and HelpText() to standard error
+        Render,       // draw the window with `file` opened into the PNG `output`, at `scale`, and exit
     };
 
     Action action = Action::Run;
     std::optional<std::string> file;
     std::string complaint;
+    std::string output;
+    int scale = 1;
 };
 
 // `arguments` without the program's name. Qt's own options (-platform, -session, ...) are let
@@ -29,3 +32,6 @@ std::string VersionText();
 
 // The exit status of a refused command line.
 inline constexpr int kUsageExitStatus = 2;
+
+// The densities --render draws at: device pixels to a pixel of the window.
+inline constexpr int kLargestRenderScale = 8;

@@ -55,12 +55,58 @@ TEST(CommandLineTest, TellsWhatToDo)
         {{"scheme.col", "-platform"}, Action::Refuse, std::nullopt},
         {{"-reverse=yes"}, Action::Refuse, std::nullopt},
         {{""}, Action::Refuse, std::nullopt},
+        // --render wants its file and an output; --output and --scale go only with it.
+        {{"--render", "a.col", "--help"}, Action::ShowHelp, std::nullopt},
+        {{"--render", "a.col"}, Action::Refuse, std::nullopt},
+        {{"--render"}, Action::Refuse, std::nullopt},
+        {{"--render="}, Action::Refuse, std::nullopt},
+        {{"--render", "a.col", "--output", "a.png", "b.col"}, Action::Refuse, std::nullopt},
+        {{"b.col", "--render", "a.col", "--output", "a.png"}, Action::Refuse, std::nullopt},
+        {{"--render", "a.col", "--render", "b.col", "--output", "a.png"}, Action::Refuse, std::nullopt},
+        {{"--render", "a.col", "--output"}, Action::Refuse, std::nullopt},
+        {{"--render", "a.col", "--output="}, Action::Refuse, std::nullopt},
+        {{"--output", "a.png"}, Action::Refuse, std::nullopt},
+        {{"a.col", "--scale", "2"}, Action::Refuse, std::nullopt},
+        {{"--render", "a.col", "--output", "a.png", "--scale"}, Action::Refuse, std::nullopt},
     };
     for (const CommandLineCase& c : cases) {
         const CommandLine parsed = ParseCommandLine(c.arguments);
         EXPECT_EQ(parsed.action, c.action) << Shown(c.arguments);
         EXPECT_EQ(parsed.file, c.file) << Shown(c.arguments);
         EXPECT_EQ(parsed.complaint.empty(), c.action != Action::Refuse) << Shown(c.arguments);
+    }
+}
+
+TEST(CommandLineTest, ReadsTheRenderCommandInEitherSpelling)
+{
+    struct RenderCase {
+        std::vector<std::string_view> arguments;
+        std::string file;
+        std::string output;
+        int scale;
+    };
+    const std::vector<RenderCase> cases{
+        {{"--render", "a.col", "--output", "a.png"}, "a.col", "a.png", 1},
+        {{"--output", "out/a.png", "--scale", "2", "--render", "a b.col"}, "a b.col", "out/a.png", 2},
+        {{"--render=-x.col", "--output=-x.png", "--scale=8"}, "-x.col", "-x.png", 8},
+        {{"--render", "--odd.col", "--output", "a.png", "-platform", "xcb"}, "--odd.col", "a.png", 1},
+    };
+    for (const RenderCase& c : cases) {
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, Action::Render) << Shown(c.arguments);
+        EXPECT_EQ(parsed.file, c.file) << Shown(c.arguments);
+        EXPECT_EQ(parsed.output, c.output) << Shown(c.arguments);
+        EXPECT_EQ(parsed.scale, c.scale) << Shown(c.arguments);
+    }
+}
+
+TEST(CommandLineTest, TheScaleIsAWholeNumberFromOneToTheLargest)
+{
+    for (const std::string_view scale : {"0", "9", "-1", "1.5", "2x", "", " 2", "99999999999"}) {
+        const std::vector<std::string_view> arguments{"--render", "a.col", "--output", "a.png", "--scale", scale};
+        const CommandLine parsed = ParseCommandLine(arguments);
+        EXPECT_EQ(parsed.action, Action::Refuse) << Shown(arguments);
+        EXPECT_NE(parsed.complaint.find("--scale"), std::string::npos) << Shown(arguments);
     }
 }
 
@@ -76,6 +122,7 @@ TEST(CommandLineTest, HelpShowsTheUsageAndVersionTheProgramsVersion)
 {
     EXPECT_TRUE(HelpText().starts_with("Использование: col-editor [ФАЙЛ]\n"));
     EXPECT_NE(HelpText().find("--version"), std::string::npos);
+    EXPECT_NE(HelpText().find("for f in "), std::string::npos) << "how to render a folder";
     EXPECT_EQ(VersionText(), "col-editor " COL_EDITOR_VERSION "\n");
 }
 

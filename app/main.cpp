@@ -3,6 +3,7 @@
 #include "program_icon.h"
 #include "program_identity.h"
 #include "qt_dialogs.h"
+#include "render_command.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -17,11 +18,12 @@
 namespace {
 
 // Answers --help, --version and a wrong command line, before any window is opened; nothing for
-// a command line that starts the editor.
+// a command line that starts the editor or draws its picture.
 std::optional<int> AnswerCommandLine(const CommandLine& commandLine)
 {
     switch (commandLine.action) {
     case CommandLine::Action::Run:
+    case CommandLine::Action::Render:
         return std::nullopt;
     case CommandLine::Action::ShowHelp:
         std::fputs(HelpText().c_str(), stdout);
@@ -44,6 +46,12 @@ int main(int argc, char** argv)
     const CommandLine commandLine = ParseCommandLine(arguments);
     if (const std::optional<int> status = AnswerCommandLine(commandLine))
         return *status;
+    if (commandLine.action == CommandLine::Action::Render) {
+        // Drawn off any screen, so that a picture needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QApplication application(argc, argv);
+        return RunRenderCommand(commandLine);
+    }
 
     QApplication application(argc, argv);
 

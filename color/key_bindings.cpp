@@ -19,6 +19,8 @@ constexpr std::array kKeyBindings{
     KeyBinding{Qt::CTRL | Qt::Key_O, Window, "FlatButton32Click"},   // "Открыть"
     KeyBinding{Qt::CTRL | Qt::Key_S, Window, "FlatButton34Click"},   // "Сохранить"
     KeyBinding{Qt::CTRL | Qt::Key_Q, Program, "FlatButton23Click"},  // "X": the desktop's usual quit key
+    // Copy with Shift: the window's picture, where plain Ctrl+C would be the name edit's text.
+    KeyBinding{Qt::CTRL | Qt::SHIFT | Qt::Key_C, Window, "CopyPicture"},
     KeyBinding{QKeyCombination(Qt::Key_Escape), Window, "CloseMenusAndChooser"},
     KeyBinding{QKeyCombination(Qt::Key_Return), NamePrompt, "FlatButton38Click"},  // "OK"
     KeyBinding{QKeyCombination(Qt::Key_Enter), NamePrompt, "FlatButton38Click"},

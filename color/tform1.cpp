@@ -24,8 +24,10 @@
 #include "shell_pictures.h"
 #include "title_strip.h"
 #include "window_font.h"
+#include "window_picture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -179,6 +181,7 @@ void TForm1::RunKeyCommand(std::string_view command)
         CommandRow{"Undo", &TForm1::Undo},
         CommandRow{"Redo", &TForm1::Redo},
         CommandRow{"CloseMenusAndChooser", &TForm1::CloseMenusAndChooser},
+        CommandRow{"CopyPicture", &TForm1::CopyPicture},
     };
     if (IsClickCommand(command)) {
         ClickElementOf(*this, command);
@@ -325,14 +328,18 @@ void TForm1::leaveEvent(QEvent*)
 void TForm1::FormShow()
 {
     RunCommand([this] {
-        const QLocale locale = QLocale::system();
-        const QDateTime now = clock_();
-        model_.SetCaption("data", DateText(now.date(), locale).toStdString());
-        model_.SetCaption("vremya", TimeText(now.time(), locale).toStdString());
+        ShowMoment(clock_());
         ApplyScheme(model_, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
         history_.emplace(model_);
     });
     QMetaObject::invokeMethod(this, &TForm1::FinishStart, Qt::QueuedConnection);
+}
+
+void TForm1::ShowMoment(const QDateTime& moment)
+{
+    const QLocale locale = QLocale::system();
+    model_.SetCaption("data", DateText(moment.date(), locale).toStdString());
+    model_.SetCaption("vremya", TimeText(moment.time(), locale).toStdString());
 }
 
 // Each tick sets the next, for just after the next whole second: ticks a fixed second apart would
@@ -431,6 +438,12 @@ void TForm1::CloseMenusAndChooser()
     fileMenu_->CloseMenus();
     if (const std::optional<int> visible = editor_.VisibleChooser())
         ChooserButtonClick(Choosers()[static_cast<std::size_t>(*visible)].closeButton);
+}
+
+// At the density of the screen the window is on, as crisp as the window itself.
+void TForm1::CopyPicture()
+{
+    QGuiApplication::clipboard()->setPixmap(WindowPicture(*this, devicePixelRatio()));
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)

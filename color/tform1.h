@@ -18,13 +18,15 @@ class FileMenu;
 class FlatHint;
 class PictureBox;
 class PreviewView;
+class QDateTime;
 class QTimer;
 class RecoveryKeeper;
 
 // The main window: a borderless frame with its own title strip, the phone mock-ups and the
 // swatches, the aspect choosers, the clock and the banner. It holds the scheme being edited and
 // its undo history: every command that leaves the colours changed is one step. Its keys are
-// those of the key table; a single file dropped on it opens as "Открыть" opens a chosen one.
+// those of the key table, one of them copying the window's picture to the clipboard; a single
+// file dropped on it opens as "Открыть" opens a chosen one.
 // Unsaved colours are kept in a recovery file after every step, offered back at the next start
 // when the editor did not end well (put away unanswered, the offer waits for the next start), and
 // asked about before the window closes.
@@ -48,6 +50,9 @@ public:
     // The file to open that way when the window is first shown; any colours left by an editor that
     // did not end well are offered after it, so that taking them back leaves them on top, unsaved.
     void OpenOnceShown(const QString& name) { fileOnceShown_ = name; }
+
+    // The date and the time of `moment` in the preview's `data` and `vremya`, as the start writes them.
+    void ShowMoment(const QDateTime& moment);
 
     // The desktop logs out (the session manager asks for the data to be committed): unsaved
     // colours go to the recovery file, and the close that follows asks nothing.
@@ -93,6 +98,7 @@ private:
     void Undo();
     void Redo();
     void CloseMenusAndChooser();
+    void CopyPicture();
     void StepTaken();
     void MarkSaved();
     void SaveEnded(bool written);

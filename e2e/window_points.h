@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <algorithm>
@@ -93,6 +94,10 @@ inline constexpr QPoint kRightBorder{614, 200};
 
 // "О программе" (464, 3, 89 x 17) in the main window's title strip.
 inline constexpr QPoint kAboutButton{508, 11};
+
+// The clock `vremya` on the standby screen `Panel1` (8, 40), and the room to the screen's right
+// frame that a longer time takes.
+inline constexpr QRect kClock{81, 113, 47, 13};
 
 // The two windows' sizes, by which the user tells them from the dialogs.
 inline constexpr QSize kMainWindowSize{616, 378};

@@ -167,6 +167,15 @@ QImage XDisplay::Grab()
     return picture;
 }
 
+QByteArray XDisplay::Clipboard(const QString& type)
+{
+    const ToolResult result = RunTool(QStringLiteral(XCLIP_PROGRAM),
+                                      {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), type,
+                                       QStringLiteral("-o")},
+                                      environment_, kToolTimeout);
+    return result.exitCode == 0 ? result.output : QByteArray();
+}
+
 std::vector<MappedWindow> XDisplay::MappedTopLevelWindows()
 {
     const auto tree = Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, RootOf(connection_)), nullptr));

@@ -60,6 +60,9 @@ public:
 
     // The whole screen as it is shown now.
     QImage Grab();
+    // What the clipboard offers as `type` ("image/png"), read as another program reads it; empty
+    // while it offers nothing of the kind.
+    QByteArray Clipboard(const QString& type);
 
 private:
     QByteArray Xdotool(const QStringList& arguments);

@@ -1,0 +1,48 @@
+#include "console_dialogs.h"
+
+#include <cstdio>
+
+std::optional<TColor> ConsoleDialogs::PickColour(QWidget*, TColor)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> ConsoleDialogs::OpenFileName(QWidget*)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> ConsoleDialogs::SaveFileName(QWidget*)
+{
+    return std::nullopt;
+}
+
+void ConsoleDialogs::StartFileDialogsAt(const QString&) {}
+
+void ConsoleDialogs::Message(QWidget*, const QString& text)
+{
+    Tell(text);
+}
+
+bool ConsoleDialogs::Confirm(QWidget*, const QString&)
+{
+    return false;
+}
+
+Dialogs::Answer ConsoleDialogs::YesNoCancel(QWidget*, const QString&)
+{
+    return Answer::Cancel;
+}
+
+void ConsoleDialogs::Error(QWidget*, const QString& text)
+{
+    Tell(text);
+}
+
+void ConsoleDialogs::OpenUrl(const QUrl&) {}
+
+void ConsoleDialogs::Tell(const QString& text)
+{
+    told_ = true;
+    std::fprintf(stderr, "col-editor: %s\n", text.toUtf8().constData());
+}

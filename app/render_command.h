@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+struct CommandLine;
+class QDateTime;
+
+// The picture of the main window with `file` opened in it as "Открыть" opens a chosen file, its
+// clock showing `moment`, drawn at `scale` device pixels to a pixel. Whatever "Открыть" would
+// show in a box goes to standard error, and then there is no picture.
+std::optional<QImage> RenderScheme(const QString& file, int scale, const QDateTime& moment);
+
+// Writes `picture` as a PNG at `path` through a temporary file, so that a write that fails leaves
+// no part of a picture behind; the reason when it fails.
+std::optional<QString> WritePng(const QImage& picture, const QString& path);
+
+// `col-editor --render`: the picture of the file the command line names, taken now, written to
+// its output. The exit status.
+int RunRenderCommand(const CommandLine& commandLine);

@@ -1,0 +1,65 @@
+#include "render_command.h"
+
+#include "main_window_fixture.h"
+#include "same_pixels.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace {
+
+const QDateTime kMoment(QDate(2026, 12, 13), QTime(21, 7, 45));
+
+// The picture is drawn at the density of the screen the tests run on: twice over, at 1 and at 2.
+class RenderCommandTest : public MainWindowTest {
+protected:
+    int Scale() const { return static_cast<int>(form.devicePixelRatio()); }
+
+    // The window as it shows, its clock at the moment of the rendering.
+    QImage Grabbed()
+    {
+        form.ShowMoment(kMoment);
+        return form.grab().toImage();
+    }
+};
+
+TEST_F(RenderCommandTest, TheRenderedPictureOfASavedSchemeIsTheWindowsOwn)
+{
+    ASSERT_EQ(form.devicePixelRatio(), Scale()) << "a whole density";
+    for (const BuiltinScheme& scheme : BuiltinSchemes()) {
+        const std::string name(scheme.name);
+        ApplyFromMenu(scheme.name);
+        Save(QString::fromStdString(name), PathIn(name.c_str()));
+        QTest::mouseMove(preview, kBareWindow);
+
+        const std::optional<QImage> rendered = RenderScheme(PathIn(name.c_str()) + ".col", Scale(), kMoment);
+        ASSERT_TRUE(rendered) << scheme.name;
+        const QString png = PathIn(name.c_str()) + ".png";
+        ASSERT_EQ(WritePng(*rendered, png), std::nullopt) << scheme.name;
+        const QImage written(png);
+        EXPECT_EQ(written.size(), form.size() * Scale()) << scheme.name;
+        EXPECT_TRUE(SamePixels(written, Grabbed())) << scheme.name;
+    }
+}
+
+TEST_F(RenderCommandTest, AFileThatDoesNotOpenGivesNoPicture)
+{
+    WriteFile(PathIn("notes.col"), "255 255 255 100\r\nnot a scheme\r\n");
+    WriteFile(PathIn("short.col"), "ColourScheme\r\nshort\r\nData\r\n000 000 000 100\r\n");
+    for (const char* file : {"notes.col", "short.col", "missing.col", "."})
+        EXPECT_EQ(RenderScheme(PathIn(file), 1, kMoment), std::nullopt) << file;
+}
+
+// Into a folder that is not there, or where a folder stands: the reason, and nothing left behind.
+TEST_F(RenderCommandTest, AnOutputThatCannotBeWrittenLeavesNothing)
+{
+    QImage picture(form.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.png")));
+    for (const char* output : {"missing/out.png", "taken.png"})
+        EXPECT_NE(WritePng(picture, PathIn(output)), std::nullopt) << output;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("taken.png")});
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include "builtin_schemes.h"
+#include "editor_test.h"
+#include "scheme_colours.h"
+#include "wait_until.h"
+#include "window_points.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Whether the pictures are of one size with the same colour in every pixel outside `ignored`.
+testing::AssertionResult SameOutside(const QImage& actual, const QImage& expected, const QRect& ignored)
+{
+    if (actual.size() != expected.size())
+        return testing::AssertionFailure() << "the sizes differ";
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!ignored.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
+                ++differing;
+        }
+    }
+    if (differing == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << differing << " pixels differ";
+}
+
+// The copy key in one editor, round after round, as a person shares a scheme: the picture another
+// program reads from the clipboard is what the screen shows of the window. The clock may tick
+// between the copy and the screenshot, so its place is left out of the comparison.
+class PictureEndToEnd : public EditorTest {
+protected:
+    PictureEndToEnd()
+        : EditorTest(QStringLiteral("picture"))
+    {
+    }
+
+    // The clipboard's picture once it is another than the one this took last.
+    QImage CopiedPicture()
+    {
+        QByteArray png;
+        WaitUntil("a new picture on the clipboard", [&] {
+            png = session_->Display().Clipboard(QStringLiteral("image/png"));
+            return !png.isEmpty() && png != lastCopied_;
+        });
+        lastCopied_ = png;
+        return QImage::fromData(png, "PNG");
+    }
+
+    QImage WindowOnScreen()
+    {
+        return session_->Display().Grab().copy(QRect(user_->OnScreen(QPoint()), WindowPoints::kMainWindowSize));
+    }
+
+    QByteArray lastCopied_;
+};
+
+TEST_F(PictureEndToEnd, TheCopyKeyPutsTheWindowAsItShowsOnTheClipboard)
+{
+    constexpr std::array<std::string_view, 3> kSchemes{"tin", "RUvozO", "copper"};
+    for (std::size_t round = 0; round < kSchemes.size() && !HasFailure(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        try {
+            user_->ApplyBuiltinScheme(kSchemes[round]);
+            ASSERT_TRUE(user_->Shows(SchemeColours::Builtin(kSchemes[round])));
+            // The last time with the menus open: they are no part of the picture.
+            const bool menusOpen = round + 1 == kSchemes.size();
+            if (menusOpen)
+                user_->OpenFileMenuAndSubmenu();
+            user_->PressKeys(QStringLiteral("ctrl+shift+c"));
+            const QImage copied = CopiedPicture();
+            if (menusOpen) {
+                ASSERT_TRUE(user_->ShowsAt(WindowPoints::kFileMenuFace, WindowPoints::kShellBlue));
+                ASSERT_TRUE(user_->ShowsAt(WindowPoints::kSubmenuFace, WindowPoints::kShellBlue));
+                user_->PressKeys(QStringLiteral("Escape"));
+                ASSERT_TRUE(user_->MenusClosed());
+            }
+            EXPECT_TRUE(SameOutside(copied, WindowOnScreen(), WindowPoints::kClock));
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+    }
+}
+
+struct Finished {
+    int exitCode = -1;
+    QString error;
+};
+
+// `col-editor --render` where no display is named, in a folder of its own; the session is one of a
+// terminal, with its runtime folder.
+class RenderEndToEnd : public testing::Test {
+protected:
+    Finished RunWithoutDisplay(const QStringList& arguments)
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(folder_.path());
+        program.start(QStringLiteral(COL_EDITOR_PROGRAM), arguments);
+        if (!program.waitForFinished(30'000) || program.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(bytes);
+        return path;
+    }
+
+    QStringList Entries() const
+    {
+        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QTemporaryDir folder_;
+    QTemporaryDir runtime_;
+};
+
+QByteArray BuiltinFile(std::string_view scheme)
+{
+    QByteArray bytes;
+    for (const std::string& line : FindBuiltinScheme(scheme).text)
+        bytes += QByteArray::fromStdString(line) + "\r\n";
+    return bytes;
+}
+
+// At twice the density the picture is drawn afresh, not the plain one enlarged.
+TEST_F(RenderEndToEnd, APictureNeedsNoDisplayAndIsDrawnAfreshAtTwiceTheDensity)
+{
+    Write(QStringLiteral("copper.col"), BuiltinFile("copper"));
+    const Finished plain = RunWithoutDisplay({QStringLiteral("--render"), QStringLiteral("copper.col"), QStringLiteral("--output"),
+                                         QStringLiteral("copper.png")});
+    EXPECT_EQ(plain.exitCode, 0) << plain.error.toStdString();
+    EXPECT_EQ(plain.error.toStdString(), "");
+    const Finished dense = RunWithoutDisplay({QStringLiteral("--render=copper.col"), QStringLiteral("--scale=2"),
+                                         QStringLiteral("--output=copper@2x.png")});
+    EXPECT_EQ(dense.exitCode, 0) << dense.error.toStdString();
+
+    const QImage one(folder_.filePath(QStringLiteral("copper.png")));
+    const QImage two(folder_.filePath(QStringLiteral("copper@2x.png")));
+    EXPECT_EQ(one.size(), WindowPoints::kMainWindowSize);
+    ASSERT_EQ(two.size(), WindowPoints::kMainWindowSize * 2);
+    EXPECT_NE(two.convertToFormat(QImage::Format_RGB32),
+              one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_RGB32));
+    // Away from the captions, a face is the colour of the plain picture: the same scheme.
+    const QPoint face = WindowPoints::kScreenBackground;
+    EXPECT_EQ(two.pixelColor(face * 2), one.pixelColor(face));
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("copper.col"), QStringLiteral("copper.png"),
+                                      QStringLiteral("copper@2x.png")}));
+}
+
+// The messages "Открыть" shows in a box, on standard error; and no picture, not even a part of one.
+TEST_F(RenderEndToEnd, WhatCannotBeDoneIsToldAndLeavesNoPicture)
+{
+    const QString notes = Write(QStringLiteral("notes.col"), "255 255 255 100\nnot a scheme\n");
+    const QString scheme = Write(QStringLiteral("bronze.col"), BuiltinFile("bronze"));
+    struct Case {
+        QStringList arguments;
+        QString error;  // the start of what goes to standard error
+    };
+    const std::array cases{
+        Case{{QStringLiteral("--render"), QStringLiteral("notes.col"), QStringLiteral("--output"), QStringLiteral("notes.png")},
+             QStringLiteral("col-editor: Файл не содержит цветовой схемы: ") + notes + u'\n'},
+        Case{{QStringLiteral("--render"), QStringLiteral("missing.col"), QStringLiteral("--output"), QStringLiteral("m.png")},
+             QStringLiteral("col-editor: Cannot open file ") + folder_.filePath(QStringLiteral("missing.col")) + QStringLiteral(".\n")},
+        Case{{QStringLiteral("--render"), scheme, QStringLiteral("--output"), QStringLiteral("no/such/folder.png")},
+             QStringLiteral("col-editor: картинка не записана в no/such/folder.png: ")},
+        Case{{QStringLiteral("--render"), scheme, QStringLiteral("--output"), QStringLiteral(".")},
+             QStringLiteral("col-editor: картинка не записана в .: ")},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.arguments.join(u' ').toStdString();
+        const Finished run = RunWithoutDisplay(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << shown;
+        EXPECT_TRUE(run.error.startsWith(c.error)) << shown << ": " << run.error.toStdString();
+        EXPECT_EQ(run.error.count(u'\n'), 1) << shown << ": " << run.error.toStdString();
+    }
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("bronze.col"), QStringLiteral("notes.col")}));
+}
+
+} // namespace
