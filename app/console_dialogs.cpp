@@ -24,9 +24,9 @@ void ConsoleDialogs::Message(QWidget*, const QString& text)
     Tell(text);
 }
 
-bool ConsoleDialogs::Confirm(QWidget*, const QString&)
+Dialogs::Answer ConsoleDialogs::Confirm(QWidget*, const QString&)
 {
-    return false;
+    return Answer::Cancel;
 }
 
 Dialogs::Answer ConsoleDialogs::YesNoCancel(QWidget*, const QString&)

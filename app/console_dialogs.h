@@ -14,7 +14,7 @@ public:
     std::optional<QString> SaveFileName(QWidget* parent) override;
     void StartFileDialogsAt(const QString& path) override;
     void Message(QWidget* parent, const QString& text) override;
-    bool Confirm(QWidget* parent, const QString& text) override;
+    Answer Confirm(QWidget* parent, const QString& text) override;
     Answer YesNoCancel(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     void OpenUrl(const QUrl& url) override;

@@ -91,11 +91,14 @@ struct OpenTarget {
     const char* file;
     const char* error;  // shown when the file exists; a missing file always shows "Cannot open file"
     const char* refusal = nullptr;  // shown in the error box before the path; the Open ends as for a scheme
+    const char* cause = "";         // the refusal's line after the path
 };
 
 constexpr std::array kOpenTargets{
     OpenTarget{"first.col", nullptr},  OpenTarget{"second.col", nullptr}, OpenTarget{"Третий.col", nullptr},
-    OpenTarget{"notes.col", nullptr, "Файл не содержит цветовой схемы: "},  OpenTarget{"missing.col", nullptr},
+    OpenTarget{"notes.col", nullptr, "Файл не содержит цветовой схемы: ",
+               "\nНет строки «Data», за которой идут 60 строк с цветами; первая строка с цветом — строка 1."},
+    OpenTarget{"missing.col", nullptr},
     OpenTarget{"broken.col", "'abc' is not a valid integer value."},
 };
 
@@ -416,7 +419,8 @@ private:
             } else if (target.error) {
                 expectedErrors.push_back(QString::fromUtf8(target.error));
             } else if (refused) {
-                expectedErrors.push_back(QString::fromUtf8(target.refusal) + path + u'.');
+                expectedErrors.push_back(QString::fromUtf8(target.refusal) + path
+                                         + (*target.cause ? QString::fromUtf8(target.cause) : QStringLiteral(".")));
             } else if (const auto saved = savedColours_.find(path); saved != savedColours_.end()) {
                 EXPECT_EQ(GroupColours(), saved->second) << "opened " << target.file;
             }
