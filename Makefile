@@ -10,6 +10,8 @@ FUZZ_BUILD := build-fuzz
 CONFIGURE  := cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 NO_WINDOWS := -DCOL_EDITOR_GUI=OFF
 SANITIZERS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+# -O1 as the sanitizers advise, and only the line tables their reports read: far quicker to compile.
+SANITIZER_OPTIMIZATION := -O1 -g1 -DNDEBUG
 # For every program of the sanitizer build, the test programs and the editor they start alike.
 # The leaks that the system's libraries keep till the end are suppressed by library, never ours.
 SANITIZER_OPTIONS := ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak-suppressions \
@@ -33,7 +35,8 @@ $(BUILD)/build.ninja: CMakeLists.txt | deps
 
 # Every program and test, our code instrumented; Qt and the system's libraries as Debian ships them.
 $(ASAN_BUILD)/build.ninja: CMakeLists.txt | test-deps
-	$(CONFIGURE) -B $(ASAN_BUILD) -DCOL_EDITOR_SYSTEM_TESTS=ON -DCMAKE_CXX_COMPILER=g++ "-DCMAKE_CXX_FLAGS=$(SANITIZERS)"
+	$(CONFIGURE) -B $(ASAN_BUILD) -DCOL_EDITOR_SYSTEM_TESTS=ON -DCMAKE_CXX_COMPILER=g++ "-DCMAKE_CXX_FLAGS=$(SANITIZERS)" \
+		"-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(SANITIZER_OPTIMIZATION)"
 
 $(FUZZ_BUILD)/build.ninja: CMakeLists.txt | test-deps
 	$(CONFIGURE) -B $(FUZZ_BUILD) $(NO_WINDOWS) -DCMAKE_CXX_COMPILER=clang++ -DCOL_EDITOR_FUZZ=ON
