@@ -64,6 +64,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
             const QtOption* option = FindQtOption(argument, valueAttached);
             if (!option)
                 return Refused("неизвестный параметр «" + std::string(argument) + "»");
+            result.windowSystemNamed |= option->name == "platform" || option->name == "display";
             if (option->takesValue && !valueAttached && ++i == arguments.size())
                 return Refused("параметру «" + std::string(argument) + "» нужно значение");
         }
@@ -80,7 +81,8 @@ std::string HelpText()
            "Названный ФАЙЛ открывается сразу после запуска, как через «Открыть».\n"
            "\n"
            "  -h, --help     показать эту справку и выйти\n"
-           "      --version  показать версию программы и выйти\n";
+           "      --version  показать версию программы и выйти\n"
+           "      --         дальше только имя файла, даже если оно начинается с «-»\n";
 }
 
 std::string VersionText()

@@ -18,6 +18,8 @@ struct CommandLine {
     Action action = Action::Run;
     std::optional<std::string> file;
     std::string complaint;
+    // Qt is told here which window system or display to use (-platform, -display).
+    bool windowSystemNamed = false;
 };
 
 // `arguments` without the program's name. Qt's own options (-platform, -session, ...) are let

@@ -76,6 +76,8 @@ TEST(CommandLineTest, HelpShowsTheUsageAndVersionTheProgramsVersion)
 {
     EXPECT_TRUE(HelpText().starts_with("Использование: col-editor [ФАЙЛ]\n"));
     EXPECT_NE(HelpText().find("--version"), std::string::npos);
+    // A name that starts with a dash needs "--" before it.
+    EXPECT_NE(HelpText().find("\n      --         "), std::string::npos);
     EXPECT_EQ(VersionText(), "col-editor " COL_EDITOR_VERSION "\n");
 }
 

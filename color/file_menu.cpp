@@ -51,6 +51,12 @@ std::string ToFileName(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+// A name whose bytes are no text in that encoding shows them as replacement characters.
+QString ShownName(const std::string& fileName)
+{
+    return QFile::decodeName(QByteArray::fromStdString(fileName));
+}
+
 } // namespace
 
 FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, CommandRunner runCommand)
@@ -156,15 +162,15 @@ void FileMenu::OpenScheme()
 {
     RunCommand([this] {
         if (const std::optional<QString> path = dialogs_.OpenFileName(&window_))
-            OpenFile(*path);
+            OpenFile(ToFileName(*path));
         CloseMenus();
     });
 }
 
-void FileMenu::OpenFile(const QString& path)
+void FileMenu::OpenFile(const std::string& fileName)
 {
-    if (const OpenResult result = OpenSchemeFile(model_, col_, ToFileName(path)); result != OpenResult::Applied)
-        dialogs_.Message(&window_, RefusalMessage(result, path));
+    if (const OpenResult result = OpenSchemeFile(model_, col_, fileName); result != OpenResult::Applied)
+        dialogs_.Message(&window_, RefusalMessage(result, ShownName(fileName)));
     else
         emit schemeLoaded();
 }

@@ -29,7 +29,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDropEvent>
-#include <QFileInfo>
+#include <QFile>
 #include <QSessionManager>
 #include <QShortcut>
 #include <QTimer>
@@ -37,6 +37,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -218,11 +220,14 @@ void TForm1::CommitSession()
     recovery_->Settle(history_ && history_->IsUnsaved());
 }
 
-void TForm1::OpenStartFile(const QString& name)
+void TForm1::OpenStartFile(const std::string& name)
 {
-    const QString path = QFileInfo(name).absoluteFilePath();
-    dialogs_.StartFileDialogsAt(path);
-    RunCommand([this, &path] { fileMenu_->OpenFile(path); });
+    std::error_code noCurrentFolder;
+    std::filesystem::path path = std::filesystem::absolute(name, noCurrentFolder).lexically_normal();
+    if (noCurrentFolder)
+        path = name;
+    dialogs_.StartFileDialogsAt(QFile::decodeName(QByteArray::fromStdString(path.native())));
+    RunCommand([this, &path] { fileMenu_->OpenFile(path.native()); });
 }
 
 void TForm1::showEvent(QShowEvent*)
@@ -264,8 +269,8 @@ bool TForm1::MayClose()
 // Once the window stands as always: the file of the command line, then what a lost editor left.
 void TForm1::FinishStart()
 {
-    if (!fileOnceShown_.isEmpty())
-        OpenStartFile(fileOnceShown_);
+    if (fileOnceShown_)
+        OpenStartFile(*fileOnceShown_);
     OfferRecovery();
 }
 
@@ -422,7 +427,7 @@ void TForm1::JudgeDrag(QDropEvent& event) const
 // while a message or the error box is up.
 void TForm1::dropEvent(QDropEvent* event)
 {
-    const std::optional<QString> path = DroppedFile(event->mimeData());
+    const std::optional<std::string> path = DroppedFile(event->mimeData());
     JudgeDrag(*event);
     QMetaObject::invokeMethod(this, [this, path] {
         if (path)

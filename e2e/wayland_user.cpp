@@ -12,6 +12,9 @@ using namespace WindowPoints;
 
 namespace {
 
+// The pointer's last step onto a point it arrives at, from the upper left.
+constexpr QPoint kLastStep{2, 2};
+
 // A point of the about window's bottom border strip, in the shell's blue.
 constexpr QPoint kAboutBottomBorder{200, 209};
 
@@ -71,14 +74,18 @@ QPoint WaylandUser::OnScreen(QPoint windowPoint)
     return Geometry(mainWindow_).topLeft() + windowPoint;
 }
 
-// The program under the pointer answers its coming with the pointer's shape; a person's
-// click comes later still. An X program on XWayland misses a click that follows at once.
+// A hand brings the pointer onto the window, where the program answers its coming with the
+// pointer's shape, and on over the window to the point: the pointer never comes to rest where it
+// entered. XWayland's programs depend on that: a press that follows the entering with no move
+// between reaches XWayland, but not a program that reads the pointer through the X input
+// extension, as Qt does; the window then neither takes the click nor is dragged.
 void WaylandUser::ArriveAt(QPoint point)
 {
     static const QRegularExpression taken(QStringLiteral(R"(-> wl_pointer@\d+\.enter\([\s\S]*wl_pointer@\d+\.set_cursor\()"));
     const qsizetype mark = desktop_.ProtocolMark();
-    seat_.MovePointer(point);
+    seat_.MovePointer(point - kLastStep);
     WaitUntil("the window to take the pointer", [&] { return desktop_.ToldSince(mark, taken); });
+    seat_.MovePointer(point);
 }
 
 void WaylandUser::ClickAndStepAside(QPoint windowPoint)
@@ -247,9 +254,8 @@ testing::AssertionResult WaylandUser::ShowsHintBelow(QPoint windowPoint)
 {
     const QPoint pointer = OnScreen(windowPoint);
     const QPoint corner = pointer + kHintBelowPointer;
-    // A person's pointer comes onto the element and moves on it; coming onto it alone is no move.
-    ArriveAt(pointer - QPoint(2, 2));
-    seat_.MovePointer(pointer);
+    // The pointer comes onto the element and moves on it: coming onto it alone is no move.
+    ArriveAt(pointer);
     QImage screen;
     try {
         WaitUntil("a hint below the pointer", [&] {

@@ -49,7 +49,7 @@ public:
 
 private:
     QPoint OnScreen(QPoint windowPoint);
-    // The pointer brought from the resting place onto a window.
+    // The pointer brought from the resting place onto a window and on over it to `point`.
     void ArriveAt(QPoint point);
     // From the resting place and back.
     void ClickAndStepAside(QPoint windowPoint);

@@ -4,10 +4,13 @@
 #include "open_scheme.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,6 +24,17 @@ inline QByteArray BuiltinSchemeFile(std::string_view scheme)
     for (const std::string& line : FindBuiltinScheme(scheme).text)
         bytes += QByteArray::fromStdString(line) + "\r\n";
     return bytes;
+}
+
+// A file in `folder` named as old archives name them, in windows-1251: "бронза.col", whose
+// bytes are no UTF-8. It holds the built-in scheme "tin". Gives its name in the file system's bytes.
+inline std::string WriteTinUnderAWindows1251Name(const QString& folder)
+{
+    const std::string name = QFile::encodeName(QDir(folder).filePath(QString())).toStdString() + "\xe1\xf0\xee\xed\xe7\xe0.col";
+    std::ofstream file(name, std::ios::binary);
+    file << BuiltinSchemeFile("tin").toStdString();
+    EXPECT_TRUE(file.flush()) << "cannot write " << name;
+    return name;
 }
 
 // A file handed to the window by name, and its bytes; nothing when there is no such file.
