@@ -101,7 +101,7 @@ TEST_F(StartWithFileEndToEnd, ANameThatIsNoUtf8OpensByItsBytes)
     for (const char byte : name)
         spelt += QStringLiteral("\\%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
     const QStringList shell{QStringLiteral("sh"), QStringLiteral("-c"),
-                            QStringLiteral(R"(exec "$0" "$(printf '%1')")").arg(spelt)};
+                            QStringLiteral(R"sh(exec "$0" "$(printf '%1')")sh").arg(spelt)};
 
     ASSERT_NO_FATAL_FAILURE(StartEditor({}, EditorUser::AtStart::MainWindowAlone, shell));
 
