@@ -83,13 +83,12 @@ void Account::Own(const QString& path) const
 }
 
 // Asked of the account itself, which alone knows: its groups, the modes of every folder on the way.
-void Account::CheckReaches(const QString& path, bool run) const
+void Account::CheckReads(const QString& path) const
 {
     if (!switched_)
         return;
-    const Command test = Run(QStringLiteral("test"), {run ? QStringLiteral("-x") : QStringLiteral("-r"), path});
+    const Command test = Run(QStringLiteral("test"), {QStringLiteral("-r"), path});
     if (RunTool(test.program, test.arguments, QProcessEnvironment::systemEnvironment(), kTestTimeout).exitCode != 0)
-        throw std::runtime_error("the test account " + std::string(kAccountName) + " cannot " + (run ? "run " : "read ")
-                                 + path.toStdString()
+        throw std::runtime_error("the test account " + std::string(kAccountName) + " cannot read " + path.toStdString()
                                  + ", which the programs it runs need: is it in a folder that only the tester may enter?");
 }

@@ -65,7 +65,6 @@ EditorProcess::EditorProcess(const QProcessEnvironment& platform, const QString&
     DieWithParent(process_);
     process_.setProcessEnvironment(CleanEnvironment(platform, folder, account));
     process_.setWorkingDirectory(folder);
-    account.CheckReaches(QStringLiteral(COL_EDITOR_PROGRAM), true);
     const QStringList words = starter + QStringList{QStringLiteral(COL_EDITOR_PROGRAM)} + arguments;
     const Command editor = account.Run(words.constFirst(), words.mid(1));
     process_.start(editor.program, editor.arguments);

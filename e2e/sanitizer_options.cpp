@@ -19,7 +19,7 @@ QString CopiedInto(const QString& folder, const QString& variable, const QString
     if (!QFile::copy(file, copy))
         throw std::runtime_error("cannot copy the sanitizer's file " + file.toStdString() + " to " + copy.toStdString());
     account.Own(copy);
-    account.CheckReaches(copy);
+    account.CheckReads(copy);
     return copy;
 }
 

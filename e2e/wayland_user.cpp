@@ -88,10 +88,14 @@ void WaylandUser::ArriveAt(QPoint point)
     seat_.MovePointer(point);
 }
 
-void WaylandUser::ClickAndStepAside(QPoint windowPoint)
+// The hand stays on the window until the eye has seen the program answer. XWayland depends on it:
+// it queues a click for its own time, but takes the pointer's leaving from a window at once, and a
+// click it handles after the leaving goes to no window.
+void WaylandUser::ClickAndStepAside(QPoint windowPoint, const std::string& what, const std::function<bool()>& answered)
 {
     ArriveAt(OnScreen(windowPoint));
     seat_.Click(OnScreen(windowPoint));
+    WaitUntil(what, answered);
     seat_.MovePointer(kRestingPlace);
 }
 
@@ -103,9 +107,8 @@ void WaylandUser::WaitForColour(QPoint windowPoint, const QColor& colour, const 
 
 qint64 WaylandUser::ShowAbout()
 {
-    ClickAndStepAside(kAboutButton);
     qint64 about = 0;
-    WaitUntil("the about window to show", [&] {
+    ClickAndStepAside(kAboutButton, "the about window to show", [&] {
         for (const SwayWindow& window : desktop_.Windows()) {
             if (window.id != mainWindow_ && window.geometry.size() == kAboutWindowSize)
                 about = window.id;
@@ -160,13 +163,13 @@ void WaylandUser::ApplyBuiltinScheme(std::string_view scheme)
     seat_.MovePointer(OnScreen(kNewItem));
     WaitForColour(kSubmenuFace, kShellBlue, "the submenu of the built-in schemes to open");
     seat_.Click(OnScreen(item));
+    WaitUntil("the file menu to close", [&] { return desktop_.Grab().pixelColor(OnScreen(kFileMenuFace)) != kShellBlue; });
     seat_.MovePointer(kRestingPlace);
 }
 
 void WaylandUser::PressKeys(const QString& keys)
 {
-    ClickAndStepAside(kRightBorder);
-    WaitUntil("the main window to take the keyboard", [&] {
+    ClickAndStepAside(kRightBorder, "the main window to take the keyboard", [&] {
         const std::vector<SwayWindow> windows = desktop_.Windows();
         return std::ranges::any_of(windows, [&](const SwayWindow& window) { return window.id == mainWindow_ && window.focused; });
     });
