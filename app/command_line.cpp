@@ -135,6 +135,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
             const QtOption* option = FindQtOption(argument, valueAttached);
             if (!option)
                 return Refused("неизвестный параметр «" + std::string(argument) + "»");
+            result.windowSystemNamed |= option->name == "platform" || option->name == "display";
             if (option->takesValue && !valueAttached && ++i == arguments.size())
                 return Refused("параметру «" + std::string(argument) + "» нужно значение");
         }
@@ -165,6 +166,7 @@ std::string HelpText()
            "      --output КАРТИНКА.png  куда записать картинку\n"
            "      --scale N  плотность картинки, от 1 до 8: 2 — вдвое больше точек, как на\n"
            "                 экране высокой плотности\n"
+           "      --         дальше только имя файла, даже если оно начинается с «-»\n"
            "\n"
            "Картинки всех схем папки, каждая рядом со своим файлом:\n"
            "  for f in папка/*.col; do col-editor --render \"$f\" --output \"${f%.col}.png\"; done\n";

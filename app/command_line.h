@@ -21,6 +21,8 @@ struct CommandLine {
     std::string complaint;
     std::string output;
     int scale = 1;
+    // Qt is told here which window system or display to use (-platform, -display).
+    bool windowSystemNamed = false;
 };
 
 // `arguments` without the program's name. Qt's own options (-platform, -session, ...) are let

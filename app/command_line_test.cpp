@@ -123,6 +123,8 @@ TEST(CommandLineTest, HelpShowsTheUsageAndVersionTheProgramsVersion)
     EXPECT_TRUE(HelpText().starts_with("Использование: col-editor [ФАЙЛ]\n"));
     EXPECT_NE(HelpText().find("--version"), std::string::npos);
     EXPECT_NE(HelpText().find("for f in "), std::string::npos) << "how to render a folder";
+    // A name that starts with a dash needs "--" before it.
+    EXPECT_NE(HelpText().find("\n      --         "), std::string::npos);
     EXPECT_EQ(VersionText(), "col-editor " COL_EDITOR_VERSION "\n");
 }
 

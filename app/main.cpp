@@ -1,5 +1,6 @@
 #include "about_on_request.h"
 #include "command_line.h"
+#include "display_check.h"
 #include "program_icon.h"
 #include "program_identity.h"
 #include "qt_dialogs.h"
@@ -7,15 +8,27 @@
 #include "tform1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+// What was asked for goes to standard output; where it cannot be written there (a full disk, a
+// closed output), the program says so and fails, as any command-line tool does.
+int Print(const std::string& text)
+{
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    std::fprintf(stderr, "col-editor: не удалось вывести текст: %s\n", std::strerror(errno));
+    return EXIT_FAILURE;
+}
 
 // Answers --help, --version and a wrong command line, before any window is opened; nothing for
 // a command line that starts the editor or draws its picture.
@@ -26,11 +39,9 @@ std::optional<int> AnswerCommandLine(const CommandLine& commandLine)
     case CommandLine::Action::Render:
         return std::nullopt;
     case CommandLine::Action::ShowHelp:
-        std::fputs(HelpText().c_str(), stdout);
-        return 0;
+        return Print(HelpText());
     case CommandLine::Action::ShowVersion:
-        std::fputs(VersionText().c_str(), stdout);
-        return 0;
+        return Print(VersionText());
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "col-editor: %s\n%s", commandLine.complaint.c_str(), HelpText().c_str());
         return kUsageExitStatus;
@@ -52,6 +63,15 @@ int main(int argc, char** argv)
         const QApplication application(argc, argv);
         return RunRenderCommand(commandLine);
     }
+    // Qt would abort there, with advice to reinstall it.
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value == nullptr ? "" : value);
+    };
+    if (LacksDisplay(commandLine, variable)) {
+        std::fputs(NoDisplayText().c_str(), stderr);
+        return kNoDisplayExitStatus;
+    }
 
     QApplication application(argc, argv);
 
@@ -71,7 +91,7 @@ int main(int argc, char** argv)
     QObject::connect(&form1, &TForm1::aboutRequested, &form1, [&about] { about.ShowInFront(); });
     QObject::connect(&form1, &TForm1::closed, &application, &QApplication::quit);
     if (commandLine.file)
-        form1.OpenOnceShown(QFile::decodeName(commandLine.file->c_str()));
+        form1.OpenOnceShown(*commandLine.file);
     form1.show();
     return application.exec();
 }

@@ -13,14 +13,14 @@
 
 #include <cstdio>
 
-std::optional<QImage> RenderScheme(const QString& file, int scale, const QDateTime& moment)
+std::optional<QImage> RenderScheme(const std::string& fileName, int scale, const QDateTime& moment)
 {
     ConsoleDialogs dialogs;
     // Never shown: the window starts with no scheme and no clock, and opening the file gives it
     // every colour of the picture.
     TForm1 window(dialogs);
     window.ShowMoment(moment);
-    window.OpenStartFile(file);
+    window.OpenStartFile(fileName);
     if (dialogs.Told())
         return std::nullopt;
     // The window is opaque: the picture needs no alpha channel.
@@ -44,7 +44,7 @@ std::optional<QString> WritePng(const QImage& picture, const QString& path)
 
 int RunRenderCommand(const CommandLine& commandLine)
 {
-    const std::optional<QImage> picture = RenderScheme(QFile::decodeName(commandLine.file->c_str()), commandLine.scale,
+    const std::optional<QImage> picture = RenderScheme(*commandLine.file, commandLine.scale,
                                                        QDateTime::currentDateTime());
     if (!picture)
         return 1;

@@ -4,14 +4,16 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 struct CommandLine;
 class QDateTime;
 
-// The picture of the main window with `file` opened in it as "Открыть" opens a chosen file, its
+// The picture of the main window with `fileName` (the file system's bytes) opened in it as
+// "Открыть" opens a chosen file, its
 // clock showing `moment`, drawn at `scale` device pixels to a pixel. Whatever "Открыть" would
 // show in a box goes to standard error, and then there is no picture.
-std::optional<QImage> RenderScheme(const QString& file, int scale, const QDateTime& moment);
+std::optional<QImage> RenderScheme(const std::string& fileName, int scale, const QDateTime& moment);
 
 // Writes `picture` as a PNG at `path` through a temporary file, so that a write that fails leaves
 // no part of a picture behind; the reason when it fails.

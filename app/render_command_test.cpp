@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(RenderCommandTest, TheRenderedPictureOfASavedSchemeIsTheWindowsOwn)
         Save(QString::fromStdString(name), PathIn(name.c_str()));
         QTest::mouseMove(preview, kBareWindow);
 
-        const std::optional<QImage> rendered = RenderScheme(PathIn(name.c_str()) + ".col", Scale(), kMoment);
+        const std::optional<QImage> rendered = RenderScheme(QFile::encodeName(PathIn(name.c_str()) + ".col").toStdString(), Scale(), kMoment);
         ASSERT_TRUE(rendered) << scheme.name;
         const QString png = PathIn(name.c_str()) + ".png";
         ASSERT_EQ(WritePng(*rendered, png), std::nullopt) << scheme.name;
@@ -47,7 +48,7 @@ TEST_F(RenderCommandTest, AFileThatDoesNotOpenGivesNoPicture)
     WriteFile(PathIn("notes.col"), "255 255 255 100\r\nnot a scheme\r\n");
     WriteFile(PathIn("short.col"), "ColourScheme\r\nshort\r\nData\r\n000 000 000 100\r\n");
     for (const char* file : {"notes.col", "short.col", "missing.col", "."})
-        EXPECT_EQ(RenderScheme(PathIn(file), 1, kMoment), std::nullopt) << file;
+        EXPECT_EQ(RenderScheme(QFile::encodeName(PathIn(file)).toStdString(), 1, kMoment), std::nullopt) << file;
 }
 
 // Into a folder that is not there, or where a folder stands: the reason, and nothing left behind.

@@ -55,6 +55,12 @@ std::string ToFileName(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+// A name whose bytes are no text in that encoding shows them as replacement characters.
+QString ShownName(const std::string& fileName)
+{
+    return QFile::decodeName(QByteArray::fromStdString(fileName));
+}
+
 } // namespace
 
 FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, CommandRunner runCommand)
@@ -160,16 +166,16 @@ void FileMenu::OpenScheme()
 {
     RunCommand([this] {
         if (const std::optional<QString> path = dialogs_.OpenFileName(&window_))
-            OpenFile(*path);
+            OpenFile(ToFileName(*path));
         CloseMenus();
     });
 }
 
-void FileMenu::OpenFile(const QString& path)
+void FileMenu::OpenFile(const std::string& fileName)
 {
     NotASchemeCause cause;
-    if (const OpenResult result = OpenSchemeFile(model_, col_, ToFileName(path), &cause); result != OpenResult::Applied)
-        dialogs_.Error(&window_, ErrorBoxText(RefusalMessage(result, path, cause)));
+    if (const OpenResult result = OpenSchemeFile(model_, col_, fileName, &cause); result != OpenResult::Applied)
+        dialogs_.Error(&window_, ErrorBoxText(RefusalMessage(result, ShownName(fileName), cause)));
     else
         emit schemeLoaded();
 }

@@ -35,7 +35,8 @@ public:
     void CloseMenus();
 
     // Opens a chosen file as "Открыть" does once the dialog is confirmed; to be run inside a command.
-    void OpenFile(const QString& path);
+    // The name is in the file system's own bytes, which need not be UTF-8.
+    void OpenFile(const std::string& fileName);
 
     // "Сохранить" clicked with the file menu open: the name prompt shows beside it.
     void StartSave();

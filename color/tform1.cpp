@@ -32,7 +32,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
-#include <QFileInfo>
+#include <QFile>
 #include <QSessionManager>
 #include <QShortcut>
 #include <QTimer>
@@ -40,6 +40,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -228,11 +230,14 @@ void TForm1::CommitSession()
     recovery_->Settle(history_ && history_->IsUnsaved());
 }
 
-void TForm1::OpenStartFile(const QString& name)
+void TForm1::OpenStartFile(const std::string& name)
 {
-    const QString path = QFileInfo(name).absoluteFilePath();
-    dialogs_.StartFileDialogsAt(path);
-    RunCommand([this, &path] { fileMenu_->OpenFile(path); });
+    std::error_code noCurrentFolder;
+    std::filesystem::path path = std::filesystem::absolute(name, noCurrentFolder).lexically_normal();
+    if (noCurrentFolder)
+        path = name;
+    dialogs_.StartFileDialogsAt(QFile::decodeName(QByteArray::fromStdString(path.native())));
+    RunCommand([this, &path] { fileMenu_->OpenFile(path.native()); });
 }
 
 void TForm1::showEvent(QShowEvent*)
@@ -274,8 +279,8 @@ bool TForm1::MayClose()
 // Once the window stands as always: the file of the command line, then what a lost editor left.
 void TForm1::FinishStart()
 {
-    if (!fileOnceShown_.isEmpty())
-        OpenStartFile(fileOnceShown_);
+    if (fileOnceShown_)
+        OpenStartFile(*fileOnceShown_);
     OfferRecovery();
 }
 
@@ -468,7 +473,7 @@ void TForm1::JudgeDrag(QDropEvent& event) const
 // while a message or the error box is up.
 void TForm1::dropEvent(QDropEvent* event)
 {
-    const std::optional<QString> path = DroppedFile(event->mimeData());
+    const std::optional<std::string> path = DroppedFile(event->mimeData());
     JudgeDrag(*event);
     QMetaObject::invokeMethod(this, [this, path] {
         if (path)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,10 +47,11 @@ public:
     // Opens a file named when the program was started, once the window has started as always:
     // as "Открыть" opens a chosen file, one step of the history, the menus left as they are.
     // A relative name is taken from the current folder; the file dialogs start next in the file's.
-    void OpenStartFile(const QString& name);
+    // The name is in the file system's own bytes, as the command line gives it; they need not be UTF-8.
+    void OpenStartFile(const std::string& name);
     // The file to open that way when the window is first shown; any colours left by an editor that
     // did not end well are offered after it, so that taking them back leaves them on top, unsaved.
-    void OpenOnceShown(const QString& name) { fileOnceShown_ = name; }
+    void OpenOnceShown(const std::string& name) { fileOnceShown_ = name; }
 
     // The date and the time of `moment` in the preview's `data` and `vremya`, as the start writes them.
     void ShowMoment(const QDateTime& moment);
@@ -122,7 +124,7 @@ private:
     QTimer* timer1_;  // one tick at a time, each set to the next whole second
     RecoveryKeeper* recovery_;
     bool shown_ = false;
-    QString fileOnceShown_;
+    std::optional<std::string> fileOnceShown_;
     bool closeAfterSave_ = false;  // "Да" to the question on closing: the window closes once saved
     bool sessionEnding_ = false;
 };

@@ -371,7 +371,7 @@ protected:
     {
         form.emplace(dialogs);
         if (!fileOnceShown.isEmpty())
-            form->OpenOnceShown(fileOnceShown);
+            form->OpenOnceShown(QFile::encodeName(fileOnceShown).toStdString());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
         QCoreApplication::processEvents();

@@ -113,6 +113,16 @@ TEST_F(WindowDropTest, ADroppedSchemeIsOneUndoStepAndLeavesTheMenusAsTheyAre)
     EXPECT_THAT(dialogs.errors, IsEmpty());
 }
 
+// A file manager hands over a name that is no UTF-8 as its bytes, percent-encoded.
+TEST_F(WindowDropTest, ANameThatIsNoUtf8ReachesTheFileSystemAsItsBytes)
+{
+    const QByteArray name = QByteArray::fromStdString(WriteTinUnderAWindows1251Name(folder.path()));
+    EXPECT_EQ(target.DragAndDrop(*Urls({QUrl::fromEncoded("file://" + name.toPercentEncoding("/"))})), Qt::CopyAction);
+    EXPECT_EQ(Colours(model()), ColoursOf("tin"));
+    EXPECT_THAT(dialogs.errors, IsEmpty());
+    EXPECT_THAT(dialogs.messages, IsEmpty());
+}
+
 struct RefusedDrop {
     const char* name;
     std::function<std::unique_ptr<QMimeData>(const QString& folder)> data;

@@ -15,6 +15,9 @@ using ::testing::IsEmpty;
 // The file is named on the command line: the window starts as always, then opens it.
 class StartFileTest : public MainWindowTest {
 protected:
+    // The name's bytes, as the command line gives them.
+    static std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
     bool MenusClosed() const { return !Shown("mfile1") && !Shown("mfile2"); }
 };
 
@@ -33,7 +36,7 @@ TEST_P(StartFileOpensLikeOpenTest, WithTheSameColoursLoadedTextMessagesAndErrors
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
 
     OpenFromMenu(path);
-    started.OpenStartFile(path);
+    started.OpenStartFile(FileName(path));
 
     EXPECT_EQ(Colours(started.Model()), Colours(model()));
     EXPECT_EQ(started.findChild<FileMenu*>()->LoadedText(), menu->LoadedText());
@@ -55,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Files, StartFileOpensLikeOpenTest, testing::ValuesIn(St
 TEST_F(StartFileTest, AStartFileIsOneUndoStepAfterBronze)
 {
     WriteFile(PathIn("tin.col"), BuiltinSchemeFile("tin"));
-    form.OpenStartFile(PathIn("tin.col"));
+    form.OpenStartFile(FileName(PathIn("tin.col")));
     EXPECT_EQ(Colours(model()), ColoursOf("tin"));
     EXPECT_TRUE(MenusClosed());
 
@@ -64,6 +67,14 @@ TEST_F(StartFileTest, AStartFileIsOneUndoStepAfterBronze)
     QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
     QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Colours(model()), ColoursOf("tin"));
+    EXPECT_THAT(dialogs.errors, IsEmpty());
+    EXPECT_THAT(dialogs.messages, IsEmpty());
+}
+
+TEST_F(StartFileTest, ANameThatIsNoUtf8ReachesTheFileSystemAsItsBytes)
+{
+    form.OpenStartFile(WriteTinUnderAWindows1251Name(folder.path()));
     EXPECT_EQ(Colours(model()), ColoursOf("tin"));
     EXPECT_THAT(dialogs.errors, IsEmpty());
     EXPECT_THAT(dialogs.messages, IsEmpty());
@@ -87,14 +98,14 @@ private:
 TEST_F(RelativeStartFileTest, IsTakenFromTheStartFolderAndTheFileDialogsStartInItsFolder)
 {
     WriteFile(PathIn("tin.col"), BuiltinSchemeFile("tin"));
-    form.OpenStartFile(QStringLiteral("../tin.col"));
+    form.OpenStartFile("../tin.col");
     EXPECT_EQ(Colours(model()), ColoursOf("tin"));
     EXPECT_THAT(dialogs.fileDialogsStartedAt, ElementsAre(PathIn("tin.col")));
 }
 
 TEST_F(RelativeStartFileTest, ThatCannotBeOpenedIsNamedWithItsFullPathOverBronze)
 {
-    form.OpenStartFile(QStringLiteral("missing.col"));
+    form.OpenStartFile("missing.col");
     EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot open file ") + PathIn("schemes/missing.col") + u'.'));
     EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
     EXPECT_TRUE(MenusClosed());

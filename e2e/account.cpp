@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kAccountName = "col-editor-e2e";
 constexpr std::chrono::milliseconds kUseraddTimeout{30'000};
+constexpr std::chrono::milliseconds kTestTimeout{10'000};
 
 const passwd* Existing()
 {
@@ -79,4 +80,15 @@ void Account::Own(const QString& path) const
 {
     if (switched_ && ::chown(QFile::encodeName(path).constData(), user_, group_) != 0)
         throw std::runtime_error("cannot give " + path.toStdString() + " to the test account");
+}
+
+// Asked of the account itself, which alone knows: its groups, the modes of every folder on the way.
+void Account::CheckReads(const QString& path) const
+{
+    if (!switched_)
+        return;
+    const Command test = Run(QStringLiteral("test"), {QStringLiteral("-r"), path});
+    if (RunTool(test.program, test.arguments, QProcessEnvironment::systemEnvironment(), kTestTimeout).exitCode != 0)
+        throw std::runtime_error("the test account " + std::string(kAccountName) + " cannot read " + path.toStdString()
+                                 + ", which the programs it runs need: is it in a folder that only the tester may enter?");
 }

@@ -25,6 +25,9 @@ public:
     Command Run(const QString& program, const QStringList& arguments) const;
     // Makes `path` this account's, so its programs may write there. Throws std::runtime_error.
     void Own(const QString& path) const;
+    // Throws std::runtime_error naming `path` when this account's programs cannot read it: it lies
+    // in a folder that only the tester may enter, such as root's home.
+    void CheckReads(const QString& path) const;
 
 private:
     Account(uid_t user, gid_t group, bool switched);

@@ -1,6 +1,7 @@
 #include "editor_process.h"
 
 #include "child_process.h"
+#include "sanitizer_options.h"
 #include "wait_until.h"
 
 #include <QDir>
@@ -46,29 +47,26 @@ QProcessEnvironment CleanEnvironment(const QProcessEnvironment& platform, const 
     environment.insert(QStringLiteral("XDG_STATE_HOME"), MadeFolder(folder, QStringLiteral("state"), account));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(platform);
-    // What the sanitizer build's tests tell the sanitizers: the suppressions of the system's own leaks among them.
-    const QProcessEnvironment outside = QProcessEnvironment::systemEnvironment();
-    for (const QString& options : {QStringLiteral("ASAN_OPTIONS"), QStringLiteral("LSAN_OPTIONS"), QStringLiteral("UBSAN_OPTIONS")}) {
-        if (outside.contains(options))
-            environment.insert(options, outside.value(options));
-    }
+    environment.insert(SanitizerOptions(runtime, account));
     return environment;
 }
 
 } // namespace
 
-EditorProcess::EditorProcess(const QString& display, const QString& folder, const QStringList& arguments)
-    : EditorProcess(OnXDisplay(display), folder, Account::Current(), arguments)
+EditorProcess::EditorProcess(const QString& display, const QString& folder, const QStringList& arguments,
+                             const QStringList& starter)
+    : EditorProcess(OnXDisplay(display), folder, Account::Current(), arguments, starter)
 {
 }
 
 EditorProcess::EditorProcess(const QProcessEnvironment& platform, const QString& folder, const Account& account,
-                             const QStringList& arguments)
+                             const QStringList& arguments, const QStringList& starter)
 {
     DieWithParent(process_);
     process_.setProcessEnvironment(CleanEnvironment(platform, folder, account));
     process_.setWorkingDirectory(folder);
-    const Command editor = account.Run(QStringLiteral(COL_EDITOR_PROGRAM), arguments);
+    const QStringList words = starter + QStringList{QStringLiteral(COL_EDITOR_PROGRAM)} + arguments;
+    const Command editor = account.Run(words.constFirst(), words.mid(1));
     process_.start(editor.program, editor.arguments);
     if (!process_.waitForStarted())
         throw std::runtime_error("cannot start " COL_EDITOR_PROGRAM);

@@ -12,7 +12,8 @@
 #include <optional>
 
 // The editor started afresh in `folder` on an X server of its own, under the window manager the
-// environment names if any, with `arguments` on its command line, and the user who drives it.
+// environment names if any, with `arguments` on its command line (started by `starter`, as
+// EditorProcess tells), and the user who drives it.
 class EditorSession {
 public:
     // Throws std::runtime_error with the editor's error output when its main window does not show,
@@ -20,7 +21,8 @@ public:
     // `windowManager`, or none when it is empty.
     explicit EditorSession(const QString& folder, const QStringList& arguments = {},
                            EditorUser::AtStart atStart = EditorUser::AtStart::MainWindowAlone,
-                           const QString& windowManager = WindowManager::NamedInEnvironment());
+                           const QString& windowManager = WindowManager::NamedInEnvironment(),
+                           const QStringList& starter = {});
 
     EditorUser& User() { return *user_; }
     // The screen itself, for what a user does not see: a window's class and icon.

@@ -32,14 +32,16 @@ protected:
     // Here and not in the constructor, so that a window that never shows still gets the report below.
     void SetUp() override { StartEditor(); }
 
-    // The editor started afresh with `arguments`, after the one started before has ended.
+    // The editor started afresh with `arguments`, after the one started before has ended; by
+    // `starter`, where it is given, as EditorProcess tells.
     void StartEditor(const QStringList& arguments = {},
-                     EditorUser::AtStart atStart = EditorUser::AtStart::MainWindowAlone)
+                     EditorUser::AtStart atStart = EditorUser::AtStart::MainWindowAlone,
+                     const QStringList& starter = {})
     {
         ASSERT_TRUE(folder_.isValid());
         user_ = nullptr;
         session_.reset();
-        session_.emplace(folder_.path(), arguments, atStart, windowManager_);
+        session_.emplace(folder_.path(), arguments, atStart, windowManager_, starter);
         user_ = &session_->User();
     }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -108,6 +109,25 @@ TEST_F(StartWithFileEndToEnd, AUtf16FileOpensAtStartAndThroughOpen)
     EXPECT_TRUE(user_->Shows(SchemeColours::Builtin("tin")));
 }
 
+// Old archives name files in windows-1251. A user at a terminal names such a file, and the name's
+// bytes reach the file system as they are.
+TEST_F(StartWithFileEndToEnd, ANameThatIsNoUtf8OpensByItsBytes)
+{
+    const QByteArray name = "\xec\xe5\xe4\xfc.col";  // "медь.col" in windows-1251
+    std::ofstream(QFile::encodeName(folder_.path()).toStdString() + '/' + name.toStdString(), std::ios::binary)
+        << BuiltinFile("copper").toStdString();
+    // As the shell spells bytes: octal escapes of printf, in the folder the editor starts in.
+    QString spelt;
+    for (const char byte : name)
+        spelt += QStringLiteral("\\%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+    const QStringList shell{QStringLiteral("sh"), QStringLiteral("-c"),
+                            QStringLiteral(R"sh(exec "$0" "$(printf '%1')")sh").arg(spelt)};
+
+    ASSERT_NO_FATAL_FAILURE(StartEditor({}, EditorUser::AtStart::MainWindowAlone, shell));
+
+    EXPECT_TRUE(user_->Shows(copper_));
+}
+
 // The box over the started editor is the one "Открыть" brings up for the same file.
 TEST_F(StartWithFileEndToEnd, AFileThatIsNoSchemeIsToldInABoxOverBronze)
 {
@@ -134,6 +154,14 @@ bool Begins(const QString& text, const char* start)
 }
 
 // Where no window can be opened at all: no display is named.
+QProcessEnvironment NoDisplayEnvironment()
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
 TEST(CommandLineEndToEnd, OptionsAndAWrongCommandLineAreAnsweredWithoutADisplay)
 {
     const std::vector<OptionCase> cases{
@@ -141,14 +169,14 @@ TEST(CommandLineEndToEnd, OptionsAndAWrongCommandLineAreAnsweredWithoutADisplay)
         {{QStringLiteral("--version")}, 0, "col-editor " COL_EDITOR_VERSION "\n", ""},
         {{QStringLiteral("--bogus")}, 2, "", "col-editor: неизвестный параметр «--bogus»\nИспользование: col-editor"},
         {{QStringLiteral("one.col"), QStringLiteral("two.col")}, 2, "", "col-editor: можно открыть только один файл\nИспользование:"},
+        // The toolkit would abort, with advice to reinstall it.
+        {{QStringLiteral("scheme.col")}, 1, "", "col-editor: нет дисплея, на котором можно показать окно"},
+        {{}, 1, "", "col-editor: нет дисплея, на котором можно показать окно"},
     };
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     for (const OptionCase& c : cases) {
         const std::string shown = c.arguments.join(u' ').toStdString();
         QProcess program;
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(NoDisplayEnvironment());
         program.start(QStringLiteral(COL_EDITOR_PROGRAM), c.arguments);
         ASSERT_TRUE(program.waitForFinished(10'000)) << shown;
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << shown;
@@ -157,6 +185,23 @@ TEST(CommandLineEndToEnd, OptionsAndAWrongCommandLineAreAnsweredWithoutADisplay)
         const QString error = QString::fromUtf8(program.readAllStandardError());
         EXPECT_TRUE(Begins(output, c.output)) << shown << ": " << output.toStdString();
         EXPECT_TRUE(Begins(error, c.error)) << shown << ": " << error.toStdString();
+    }
+}
+
+// As any command-line tool: what cannot be written where it was asked to go is an error.
+TEST(CommandLineEndToEnd, AnswersThatCannotBeWrittenFailWithALineOnStandardError)
+{
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        QProcess program;
+        program.setProcessEnvironment(NoDisplayEnvironment());
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(COL_EDITOR_PROGRAM), {option});
+        ASSERT_TRUE(program.waitForFinished(10'000)) << option.toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << option.toStdString();
+        EXPECT_NE(program.exitCode(), 0) << option.toStdString();
+        const QString error = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(error.startsWith(QStringLiteral("col-editor: ")) && error.endsWith(u'\n') && error.count(u'\n') == 1)
+            << option.toStdString() << ": " << error.toStdString();
     }
 }
 

@@ -83,6 +83,7 @@ SwayDesktop::SwayDesktop(const QString& folder, const Account& account)
     if (!file.open(QIODevice::WriteOnly) || file.write(Configuration(xDisplayFile)) < 0 || !file.flush())
         throw std::runtime_error("cannot write " + configuration.toStdString());
     file.close();
+    account_.CheckReads(configuration);
 
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));

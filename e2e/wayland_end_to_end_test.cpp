@@ -69,13 +69,9 @@ TEST_P(WaylandEndToEnd, ShowsAHintBelowThePointer)
     EXPECT_TRUE(user_->ShowsHintBelow(WindowPoints::kScreenBackground));
 }
 
-// As a Wayland client only: on XWayland a click into a window that has not the keyboard yet, the
-// first click after a window opened or closed, is not yet driven reliably from here.
-class NativeWaylandEndToEnd : public WaylandEndToEnd {};
-
 // The desktop places the windows; dragging a title strip moves its own window by the offset
 // dragged, and no other.
-TEST_P(NativeWaylandEndToEnd, EachTitleStripMovesItsOwnWindowByTheOffsetDragged)
+TEST_P(WaylandEndToEnd, EachTitleStripMovesItsOwnWindowByTheOffsetDragged)
 {
     ASSERT_TRUE(user_->Shows(bronze_));
     const qint64 about = user_->ShowAbout();
@@ -85,7 +81,7 @@ TEST_P(NativeWaylandEndToEnd, EachTitleStripMovesItsOwnWindowByTheOffsetDragged)
         QPoint grabbed;
         QPoint offset;
     };
-    for (const Drag& drag : {Drag{about, kAboutStripBlank, {90, 60}}, Drag{user_->MainWindow(), WindowPoints::kTitleStripBlank, {-70, 45}}}) {
+    for (const Drag& drag : {Drag{about, kAboutStripBlank, {-70, 40}}, Drag{user_->MainWindow(), WindowPoints::kTitleStripBlank, {-70, 45}}}) {
         SCOPED_TRACE(drag.window == about ? "the about window" : "the main window");
         std::map<qint64, QRect> expected = Places();
         ASSERT_TRUE(expected.contains(drag.window));
@@ -98,7 +94,7 @@ TEST_P(NativeWaylandEndToEnd, EachTitleStripMovesItsOwnWindowByTheOffsetDragged)
     EXPECT_TRUE(user_->Shows(bronze_));
 }
 
-TEST_P(NativeWaylandEndToEnd, SavesAndOpensWithTypedNamesAndPaths)
+TEST_P(WaylandEndToEnd, SavesAndOpensWithTypedNamesAndPaths)
 {
     ASSERT_TRUE(user_->Shows(bronze_));
     ASSERT_FALSE(WindowPoints::LookAlike(bronze_, copper_));
@@ -131,6 +127,5 @@ std::string PlatformName(const testing::TestParamInfo<EditorPlatform>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(, WaylandEndToEnd, testing::Values(EditorPlatform::Wayland, EditorPlatform::XWayland), PlatformName);
-INSTANTIATE_TEST_SUITE_P(, NativeWaylandEndToEnd, testing::Values(EditorPlatform::Wayland), PlatformName);
 
 } // namespace

@@ -12,6 +12,9 @@ using namespace WindowPoints;
 
 namespace {
 
+// The pointer's last step onto a point it arrives at, from the upper left.
+constexpr QPoint kLastStep{2, 2};
+
 // A point of the about window's bottom border strip, in the shell's blue.
 constexpr QPoint kAboutBottomBorder{200, 209};
 
@@ -71,20 +74,28 @@ QPoint WaylandUser::OnScreen(QPoint windowPoint)
     return Geometry(mainWindow_).topLeft() + windowPoint;
 }
 
-// The program under the pointer answers its coming with the pointer's shape; a person's
-// click comes later still. An X program on XWayland misses a click that follows at once.
+// A hand brings the pointer onto the window, where the program answers its coming with the
+// pointer's shape, and on over the window to the point: the pointer never comes to rest where it
+// entered. XWayland's programs depend on that: a press that follows the entering with no move
+// between reaches XWayland, but not a program that reads the pointer through the X input
+// extension, as Qt does; the window then neither takes the click nor is dragged.
 void WaylandUser::ArriveAt(QPoint point)
 {
     static const QRegularExpression taken(QStringLiteral(R"(-> wl_pointer@\d+\.enter\([\s\S]*wl_pointer@\d+\.set_cursor\()"));
     const qsizetype mark = desktop_.ProtocolMark();
-    seat_.MovePointer(point);
+    seat_.MovePointer(point - kLastStep);
     WaitUntil("the window to take the pointer", [&] { return desktop_.ToldSince(mark, taken); });
+    seat_.MovePointer(point);
 }
 
-void WaylandUser::ClickAndStepAside(QPoint windowPoint)
+// The hand stays on the window until the eye has seen the program answer. XWayland depends on it:
+// it queues a click for its own time, but takes the pointer's leaving from a window at once, and a
+// click it handles after the leaving goes to no window.
+void WaylandUser::ClickAndStepAside(QPoint windowPoint, const std::string& what, const std::function<bool()>& answered)
 {
     ArriveAt(OnScreen(windowPoint));
     seat_.Click(OnScreen(windowPoint));
+    WaitUntil(what, answered);
     seat_.MovePointer(kRestingPlace);
 }
 
@@ -96,9 +107,8 @@ void WaylandUser::WaitForColour(QPoint windowPoint, const QColor& colour, const 
 
 qint64 WaylandUser::ShowAbout()
 {
-    ClickAndStepAside(kAboutButton);
     qint64 about = 0;
-    WaitUntil("the about window to show", [&] {
+    ClickAndStepAside(kAboutButton, "the about window to show", [&] {
         for (const SwayWindow& window : desktop_.Windows()) {
             if (window.id != mainWindow_ && window.geometry.size() == kAboutWindowSize)
                 about = window.id;
@@ -153,13 +163,13 @@ void WaylandUser::ApplyBuiltinScheme(std::string_view scheme)
     seat_.MovePointer(OnScreen(kNewItem));
     WaitForColour(kSubmenuFace, kShellBlue, "the submenu of the built-in schemes to open");
     seat_.Click(OnScreen(item));
+    WaitUntil("the file menu to close", [&] { return desktop_.Grab().pixelColor(OnScreen(kFileMenuFace)) != kShellBlue; });
     seat_.MovePointer(kRestingPlace);
 }
 
 void WaylandUser::PressKeys(const QString& keys)
 {
-    ClickAndStepAside(kRightBorder);
-    WaitUntil("the main window to take the keyboard", [&] {
+    ClickAndStepAside(kRightBorder, "the main window to take the keyboard", [&] {
         const std::vector<SwayWindow> windows = desktop_.Windows();
         return std::ranges::any_of(windows, [&](const SwayWindow& window) { return window.id == mainWindow_ && window.focused; });
     });
@@ -247,9 +257,8 @@ testing::AssertionResult WaylandUser::ShowsHintBelow(QPoint windowPoint)
 {
     const QPoint pointer = OnScreen(windowPoint);
     const QPoint corner = pointer + kHintBelowPointer;
-    // A person's pointer comes onto the element and moves on it; coming onto it alone is no move.
-    ArriveAt(pointer - QPoint(2, 2));
-    seat_.MovePointer(pointer);
+    // The pointer comes onto the element and moves on it: coming onto it alone is no move.
+    ArriveAt(pointer);
     QImage screen;
     try {
         WaitUntil("a hint below the pointer", [&] {

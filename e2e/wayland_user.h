@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,10 +50,10 @@ public:
 
 private:
     QPoint OnScreen(QPoint windowPoint);
-    // The pointer brought from the resting place onto a window.
+    // The pointer brought from the resting place onto a window and on over it to `point`.
     void ArriveAt(QPoint point);
-    // From the resting place and back.
-    void ClickAndStepAside(QPoint windowPoint);
+    // From the resting place, and back once the program has given the answer `what`.
+    void ClickAndStepAside(QPoint windowPoint, const std::string& what, const std::function<bool()>& answered);
     void WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what);
     void OpenFileMenu();
     void PressKeys(const QString& keys);

@@ -4,11 +4,14 @@
 #include "open_scheme.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,6 +32,17 @@ inline QByteArray Utf16File(const QString& text, QStringEncoder::Encoding encodi
 {
     QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
     return encoder.encode(text);
+}
+
+// A file in `folder` named as old archives name them, in windows-1251: "бронза.col", whose
+// bytes are no UTF-8. It holds the built-in scheme "tin". Gives its name in the file system's bytes.
+inline std::string WriteTinUnderAWindows1251Name(const QString& folder)
+{
+    const std::string name = QFile::encodeName(QDir(folder).filePath(QString())).toStdString() + "\xe1\xf0\xee\xed\xe7\xe0.col";
+    std::ofstream file(name, std::ios::binary);
+    file << BuiltinSchemeFile("tin").toStdString();
+    EXPECT_TRUE(file.flush()) << "cannot write " << name;
+    return name;
 }
 
 // A file handed to the window by name, and its bytes; nothing when there is no such file.
