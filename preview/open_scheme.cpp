@@ -5,7 +5,6 @@
 #include "file_bytes.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -14,13 +13,9 @@ constexpr std::string_view kPaddedBlack = "000 000 000 100";
 constexpr std::string_view kPlainBlack = "0 0 0 100";
 constexpr std::string_view kOpacityMarker = " 100";
 
-// A data line ends in the marker, so the end is looked at first. Elsewhere the line is searched
-// in one call of the library's substring search: std::string::find stops at every space and
-// compares from there, which on a line of many spaces is one call of memcmp each.
 bool HasMarker(const std::string& line)
 {
-    return line.ends_with(kOpacityMarker)
-        || ::memmem(line.data(), line.size(), kOpacityMarker.data(), kOpacityMarker.size()) != nullptr;
+    return line.find(kOpacityMarker) != std::string::npos;
 }
 
 }  // namespace
@@ -61,7 +56,7 @@ OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::strin
 
 OpenResult OpenSchemeBytes(PreviewModel& model, SchemeText& col, std::string_view bytes)
 {
-    SplitLines(bytes, col);
+    col = SplitLines(bytes);
 
     if (!IsSchemeText(col))
         return OpenResult::NotAScheme;
