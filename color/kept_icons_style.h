@@ -6,7 +6,8 @@
 #include <map>
 #include <utility>
 
-// The application's own style, with one kept icon for each of its standard icons.
+// The application's own style (the editor's set-up in app/ gives it), with one kept icon for each
+// of its standard icons.
 //
 // Qt's dialogs ask the style for their icons (the file dialog's tool buttons, its file and folder
 // icons, the buttons and the icon of a message box) each time one is made, and the style makes
