@@ -78,9 +78,10 @@ test: build sanitize fuzz
 soak: build
 	SOAK_ROUNDS=$(SOAK_ROUNDS) $(BUILD)/bin/e2e_soak_tests
 
+# The guarded ratios take the best of five repetitions of each side: one run scatters on a busy machine.
 bench: build
-	$(BUILD)/bin/col-editor-bench
-	$(BUILD)/bin/col-editor-window-bench
+	$(BUILD)/bin/col-editor-bench --benchmark_repetitions=5
+	$(BUILD)/bin/col-editor-window-bench --benchmark_repetitions=5
 	bench/first-paint.sh $(BUILD)/bin
 
 clean:
