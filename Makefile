@@ -94,11 +94,12 @@ soak: test-deps configure
 	SOAK_ROUNDS=$(SOAK_ROUNDS) $(BUILD)/bin/e2e_soak_tests
 
 # Every benchmark and its guard; the fuzzers' guard is 10,000 inputs a second over 30 seconds.
+# The guarded ratios take the best of five repetitions of each side: one run scatters on a busy machine.
 bench: bench-deps configure
 	$(CONFIGURE) -B $(BUILD) -DCOL_EDITOR_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
-	$(BUILD)/bin/col-editor-bench
-	$(BUILD)/bin/col-editor-window-bench
+	$(BUILD)/bin/col-editor-bench --benchmark_repetitions=5
+	$(BUILD)/bin/col-editor-window-bench --benchmark_repetitions=5
 	bench/first-paint.sh $(BUILD)/bin
 	$(MAKE) fuzz FUZZ_SECONDS=30 MIN_INPUTS_PER_SECOND=10000
 

@@ -1,6 +1,7 @@
 #include "about_on_request.h"
 #include "command_line.h"
 #include "display_check.h"
+#include "kept_icons_style.h"
 #include "program_icon.h"
 #include "program_identity.h"
 #include "qt_dialogs.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
     }
 
     QApplication application(argc, argv);
+    // The dialogs made for each use find the icons the last ones drew, rather than leave theirs behind.
+    QApplication::setStyle(new KeptIconsStyle);
 
     // A desktop matches the windows to the launcher of this name and to its icon; the windows
     // carry the icon in every drawn size too, for desktops that look only at the window.

@@ -2,9 +2,8 @@
 # Start-up of the editor to its first painted frame, against an empty borderless window of the
 # same size and against that window showing one line of text in the window font, which pays for
 # the font system as the editor must; each as a whole process on the offscreen platform. Prints
-# the medians of wall time and peak memory and the editor's figures as multiples of the other two,
-# and fails when the editor takes more than 1.3 times the one-line window's time or 1.1 times its
-# peak memory.
+# the medians of wall time and peak memory and the editor's figures as multiples of the other two;
+# exits 1 when the editor takes more than 1.3 times the one-line window's time or 1.1 times its memory.
 #
 #   bench/first-paint.sh [folder of the built programs, default build/bin] [runs, default 21]
 set -euo pipefail
@@ -52,6 +51,7 @@ awk -v et="$editor_time" -v bt="$bare_time" -v lt="$line_time" \
     printf "  one-line window                %9.1f   %17d\n", lt / 1000, lm
     printf "  editor                         %9.1f   %17d\n", et / 1000, em
     printf "  editor / bare                  %8.2fx   %16.2fx\n", et / bt, em / bm
-    printf "  editor / one-line window       %8.2fx   %16.2fx   (guard: at most 1.3x, 1.1x)\n", et / lt, em / lm
-    if (et / lt > 1.3 || em / lm > 1.1) { print "first paint: guard BROKEN"; exit 1 }
+    within = et / lt <= 1.3 && em / lm <= 1.1
+    printf "  editor / one-line window       %8.2fx   %16.2fx   (limits: 1.3x, 1.1x%s)\n", et / lt, em / lm, within ? "" : ": OVER"
+    exit !within
 }'

@@ -65,7 +65,7 @@ void BM_PreviewRepaint(benchmark::State& state)
         view.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.SetLabel(GuardLabel("BM_FillWindowArea", 20));
+    state.SetLabel(BaselineLabel("BM_FillWindowArea", 20));
 }
 BENCHMARK(BM_PreviewRepaint);
 
@@ -110,7 +110,7 @@ void BM_ConfirmOneColour(benchmark::State& state)
         if (painted.isEmpty() || !cursor.contains(painted.boundingRect()))
             state.SkipWithError("the cursor was not painted");
     }
-    state.SetLabel(GuardLabel("BM_ShownRepaint", 0.3));
+    state.SetLabel(BaselineLabel("BM_ShownRepaint", 0.3));
 }
 BENCHMARK(BM_ConfirmOneColour);
 

@@ -7,19 +7,16 @@
 namespace {
 
 constexpr std::string_view kBaselinePrefix = "vs ";
-constexpr std::string_view kLimitPrefix = " at most ";
+constexpr std::string_view kLimitPrefix = ", at most ";
 
 }  // namespace
 
-std::string BaselineLabel(std::string_view baseline)
-{
-    return std::string(kBaselinePrefix) + std::string(baseline);
-}
-
-std::string GuardLabel(std::string_view baseline, double limit)
+std::string BaselineLabel(std::string_view baseline, double limit)
 {
     std::ostringstream label;
-    label << BaselineLabel(baseline) << kLimitPrefix << limit;
+    label << kBaselinePrefix << baseline;
+    if (limit > 0)
+        label << kLimitPrefix << limit << "x";
     return label.str();
 }
 
@@ -29,24 +26,23 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
             continue;
-        const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-        const auto [timing, added] = timings_.try_emplace(run.benchmark_name(), Timing{seconds, {}, {}});
+        const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+        const auto [timing, added] = timings_.try_emplace(run.benchmark_name(), Timing{seconds});
         timing->second.seconds = std::min(timing->second.seconds, seconds);
         if (!run.report_label.starts_with(kBaselinePrefix))
             continue;
-        std::string_view label = run.report_label;
-        label.remove_prefix(kBaselinePrefix.size());
-        const std::size_t limitAt = label.find(kLimitPrefix);
-        timing->second.baseline = label.substr(0, limitAt);
-        if (limitAt != std::string_view::npos)
-            timing->second.limit = std::stod(std::string(label.substr(limitAt + kLimitPrefix.size())));
+        const std::string_view label = std::string_view(run.report_label).substr(kBaselinePrefix.size());
+        const std::size_t limit = label.find(kLimitPrefix);
+        timing->second.baseline = label.substr(0, limit);
+        if (limit != std::string_view::npos)
+            timing->second.limit = std::stod(std::string(label.substr(limit + kLimitPrefix.size())));
     }
 }
 
 bool RatioReporter::PrintRatios(std::ostream& out) const
 {
-    bool guardsHold = true;
-    out << "\nTime per iteration as a multiple of its baseline's:\n";
+    bool kept = true;
+    out << "\nCPU time per iteration as a multiple of its baseline's:\n";
     for (const auto& [name, timing] : timings_) {
         if (timing.baseline.empty())
             continue;
@@ -58,12 +54,12 @@ bool RatioReporter::PrintRatios(std::ostream& out) const
         }
         const double ratio = timing.seconds / baseline->second.seconds;
         out << std::fixed << std::setprecision(2) << ratio << " x " << timing.baseline;
-        if (timing.limit) {
-            const bool holds = ratio <= *timing.limit;
-            out << "  (guard: at most " << *timing.limit << " x, " << (holds ? "kept" : "BROKEN") << ")";
-            guardsHold = guardsHold && holds;
+        if (timing.limit > 0) {
+            const bool within = ratio <= timing.limit;
+            out << (within ? "  (limit " : "  OVER THE LIMIT of ") << timing.limit << " x" << (within ? ")" : "");
+            kept = kept && within;
         }
         out << "\n";
     }
-    return guardsHold;
+    return kept;
 }

@@ -3,15 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
-// A benchmark that is to be compared with another one of the same run sets this label.
-std::string BaselineLabel(std::string_view baseline);
-// The same, and the run fails when the benchmark takes more than `limit` times its baseline.
-std::string GuardLabel(std::string_view baseline, double limit);
+// A benchmark that is to be compared with another one of the same run sets this label; with a
+// limit, the run fails when it takes more than `limit` times its baseline.
+std::string BaselineLabel(std::string_view baseline, double limit = 0);
 
 // Prints the runs as the console does and keeps each one's time per iteration, so that
 // every labelled benchmark can be shown as a multiple of its baseline at the end.
@@ -20,14 +18,16 @@ public:
     using ConsoleReporter::ConsoleReporter;
 
     void ReportRuns(const std::vector<Run>& runs) override;
-    // False when a guard is broken.
+    // Returns false when a ratio is over its limit.
     bool PrintRatios(std::ostream& out) const;
 
 private:
     struct Timing {
-        double seconds = 0;  // real time per iteration, the best of the repetitions
+        // CPU time per iteration, the best of the repetitions: on a machine shared with other
+        // work the wall time scatters far more.
+        double seconds = 0;
         std::string baseline;
-        std::optional<double> limit;
+        double limit = 0;  // none when 0
     };
     std::map<std::string, Timing> timings_;
 };

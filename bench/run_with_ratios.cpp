@@ -16,7 +16,7 @@ int RunBenchmarksWithRatios(int& argc, char** argv)
     // Colours only on a terminal: piped into a file the escape codes would bury the figures.
     RatioReporter reporter(::isatty(STDOUT_FILENO) ? RatioReporter::OO_Defaults : RatioReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const bool guardsHold = reporter.PrintRatios(std::cout);
+    const bool kept = reporter.PrintRatios(std::cout);
     benchmark::Shutdown();
-    return guardsHold ? 0 : 1;
+    return kept ? 0 : 1;
 }

@@ -70,7 +70,7 @@ void ApplyBronze(benchmark::State& state)
         ApplyScheme(model, bronze, kBuiltinFirstDataLine);
         benchmark::ClobberMemory();
     }
-    state.SetLabel(GuardLabel(kBaseline, 0.5));
+    state.SetLabel(BaselineLabel(kBaseline, 0.5));
 }
 
 void Capture(benchmark::State& state)
@@ -81,7 +81,7 @@ void Capture(benchmark::State& state)
         SchemeText saved = CaptureScheme(model, "bench");
         benchmark::DoNotOptimize(saved);
     }
-    state.SetLabel(GuardLabel(kBaseline, 0.5));
+    state.SetLabel(BaselineLabel(kBaseline, 0.5));
 }
 
 void OpenSaved(benchmark::State& state)
@@ -89,13 +89,11 @@ void OpenSaved(benchmark::State& state)
     PreviewModel model;
     const std::string& path = Saved().Path();
     for (auto _ : state) {
-        // Into a new text, as the baseline splits into a new list: opening again into the text it
-        // keeps would reuse the lines it holds, which the baseline does not.
         SchemeText col;
         OpenSchemeFile(model, col, path);
         benchmark::ClobberMemory();
     }
-    state.SetLabel(GuardLabel(kBaseline, 1.5));
+    state.SetLabel(BaselineLabel(kBaseline, 1.5));
 }
 
 }  // namespace

@@ -39,35 +39,17 @@ QString WithTwoDigitFields(const QString& pattern)
     return result;
 }
 
-bool IsZoneSeparator(QChar c)
-{
-    return c == u' ' || c == u',' || (c >= u'\t' && c <= u'\r');
-}
-
-// Cuts each kZoneMark out with the spaces and commas before it and the brackets around it.
-// A search pattern would do the same, but would bring the pattern library into every start-up.
-QString WithoutZone(QString format)
-{
-    for (qsizetype mark = format.indexOf(kZoneMark); mark >= 0; mark = format.indexOf(kZoneMark, mark)) {
-        qsizetype end = mark + 1;
-        if (end < format.size() && format[end] == u')')
-            ++end;
-        if (mark > 0 && format[mark - 1] == u'(')
-            --mark;
-        while (mark > 0 && IsZoneSeparator(format[mark - 1]))
-            --mark;
-        format.remove(mark, end - mark);
-    }
-    return format;
-}
-
 } // namespace
 
 QString ClockFormat(const QLocale& locale)
 {
-    // The long pattern is the one that carries seconds; it also carries the time zone,
-    // which a handset clock never shows, with whatever separates it (" t", ", t", " (t)").
-    return WithoutZone(WithTwoDigitFields(locale.timeFormat(QLocale::LongFormat))).trimmed();
+    // The long pattern is the one that carries seconds; it also carries the time zone, which a
+    // handset clock never shows, with what separates it: " t", ", t", " (t)" or "t " in front.
+    // The zone, as kZoneMark, is removed in this order, so that each form takes its separators with it.
+    QString format = WithTwoDigitFields(locale.timeFormat(QLocale::LongFormat));
+    for (const char* zone : {" (\x01)", ", \x01", " \x01", "\x01"})
+        format.remove(QLatin1StringView(zone));
+    return format.trimmed();
 }
 
 QString TimeText(const QTime& time, const QLocale& locale)

@@ -43,7 +43,6 @@ PreviewPainter::PreviewPainter(const PreviewModel& model)
     , fonts_{WindowFont(kEightPointPixels), WindowFont(kEightPointPixels, true), WindowFont(kTenPointPixels),
              WindowFont(kTenPointPixels, true)}
     , captions_(model.Elements().size())
-    , labels_(model.Elements().size())
 {
 }
 
@@ -125,14 +124,6 @@ void PreviewPainter::PaintChild(QPainter& painter, const PreviewElement& child, 
 void PreviewPainter::PaintLabel(QPainter& painter, const PreviewElement& label) const
 {
     const QRect rect = WindowRect(model_, label);
-    const LabelLook look{label.caption, RoleColour(label, ColourRole::Color).rgb(),
-                         RoleColour(label, ColourRole::FontColor).rgb()};
-    labels_[static_cast<std::size_t>(&label - model_.Elements().data())].Paint(
-        painter, rect, look, [this, &label, &rect](QPainter& onto) { DrawLabel(onto, label, rect); });
-}
-
-void PreviewPainter::DrawLabel(QPainter& painter, const PreviewElement& label, const QRect& rect) const
-{
     painter.fillRect(rect, RoleColour(label, ColourRole::Color));
     if (!label.caption.empty()) {
         const int alignment = Qt::AlignTop | (label.text.centred ? Qt::AlignHCenter : Qt::AlignLeft);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "caption_layout.h"
-#include "label_pixels.h"
 #include "preview_model.h"
 #include "preview_pictures.h"
 
@@ -37,13 +36,14 @@ private:
     void PaintGroupBox(QPainter& painter, const PreviewElement& box) const;
     void PaintChild(QPainter& painter, const PreviewElement& child, const PreviewPointer& pointer) const;
     void PaintLabel(QPainter& painter, const PreviewElement& label) const;
-    void DrawLabel(QPainter& painter, const PreviewElement& label, const QRect& rect) const;
     void PaintFlatButton(QPainter& painter, const PreviewElement& button, const PreviewPointer& pointer) const;
     void PaintSwatch(QPainter& painter, const PreviewElement& swatch) const;
     void PaintPicture(QPainter& painter, const PreviewElement& picture) const;
     const CaptionLayout& CaptionOf(const PreviewElement& element) const;
 
-    // An element's caption as last laid out; laid out again once the model holds another.
+    // An element's caption as last laid out; laid out again once the model holds another. Laying
+    // the captions out is most of a repaint: laid out at every paint, a full repaint costs some 35
+    // fills of the window's area, over the 20 that `make bench` allows.
     struct LaidOutCaption {
         std::string caption;
         std::unique_ptr<CaptionLayout> layout;
@@ -53,5 +53,4 @@ private:
     PreviewPictures pictures_;
     std::array<QFont, 4> fonts_;  // 11 and 13 pixels, regular and bold
     mutable std::vector<LaidOutCaption> captions_;  // by element, in the model's order
-    mutable std::vector<LabelPixels> labels_;       // by element, in the model's order
 };

@@ -2,10 +2,8 @@
 
 #include "from_tcolor.h"
 #include "kept_header_icons_model.h"
-#include "kept_icons_style.h"
 #include "program_identity.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
@@ -65,13 +63,6 @@ std::optional<QString> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode
 }
 
 } // namespace
-
-QtDialogs::QtDialogs()
-{
-    // The dialogs made for each use find the icons the last ones drew, rather than leave theirs behind.
-    if (!dynamic_cast<KeptIconsStyle*>(QApplication::style()))
-        QApplication::setStyle(new KeptIconsStyle);
-}
 
 // A dialog made for a window that is gone went with it.
 QtDialogs::~QtDialogs()

@@ -16,8 +16,7 @@ class QColorDialog;
 // next dialog of the same kind.
 class QtDialogs : public Dialogs {
 public:
-    // Gives the application the style of kept_icons_style.h, if it has not got it yet.
-    QtDialogs();
+    QtDialogs() = default;
     QtDialogs(const QtDialogs&) = delete;
     QtDialogs& operator=(const QtDialogs&) = delete;
     ~QtDialogs() override;

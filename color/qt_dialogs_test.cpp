@@ -3,6 +3,7 @@
 
 #include "qt_dialogs.h"
 
+#include "kept_icons_style.h"
 #include "program_identity.h"
 
 #include <QAbstractItemView>
@@ -47,6 +48,9 @@ class QtDialogsTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The style the editor's set-up gives the application.
+        if (!dynamic_cast<KeptIconsStyle*>(QApplication::style()))
+            QApplication::setStyle(new KeptIconsStyle);
         for (int i = 0; i < QColorDialog::customCount(); ++i)
             QColorDialog::setCustomColor(i, Qt::white);
     }

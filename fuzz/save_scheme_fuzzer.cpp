@@ -18,14 +18,14 @@
 #include "scheme_name.h"
 #include "scheme_text.h"
 #include "scratch_folder.h"
-#include "windows1251_oracle.h"
+#include "windows1251_reference.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +46,22 @@ constexpr std::array kRanges{
     CharacterRange{0x0000, 0x110000},  // anywhere
 };
 
+std::string Utf8(char32_t character)
+{
+    if (character < 0x80)
+        return std::string(1, static_cast<char>(character));
+    // The first byte's mark, by the number of bytes.
+    constexpr std::array<char32_t, 5> kLead{0, 0, 0xC0, 0xE0, 0xF0};
+    const std::size_t length = character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+    std::string text(length, '\0');
+    for (std::size_t at = length - 1; at > 0; --at, character >>= 6)
+        text[at] = static_cast<char>(0x80 | (character & 0x3F));
+    text[0] = static_cast<char>(kLead[length] | character);
+    return text;
+}
+
 // Four bytes a character: the range, then three bytes of place in it. Surrogates are no characters.
-std::string UnicodeName(std::string_view bytes, Windows1251Oracle& oracle)
+std::string UnicodeName(std::string_view bytes)
 {
     std::string name;
     for (; bytes.size() >= 4; bytes.remove_prefix(4)) {
@@ -56,7 +70,7 @@ std::string UnicodeName(std::string_view bytes, Windows1251Oracle& oracle)
         char32_t character = range.first + (byte(1) | byte(2) << 8 | byte(3) << 16) % range.count;
         if (character >= 0xD800 && character <= 0xDFFF)
             character += 0x800;
-        name += oracle.Utf8(character);
+        name += Utf8(character);
     }
     return name;
 }
@@ -67,6 +81,47 @@ bool IsBlank(std::string_view name)
     return (onlySpaces && name.size() <= 3) || name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+// A name as windows-1251's code chart writes it: the bytes of the longest start of it made of the
+// chart's characters.
+struct ChartEncoding {
+    std::string bytes;
+    std::size_t length = 0;  // of the name, in UTF-8
+};
+
+ChartEncoding EncodeByTheChart(std::string_view name)
+{
+    static const std::map<std::string, char, std::less<>> byteOf = [] {
+        std::map<std::string, char, std::less<>> bytes;
+        for (int byte = 0; byte < 0x100; ++byte) {
+            if (std::string character = Windows1251Character(static_cast<unsigned char>(byte)); !character.empty())
+                bytes.emplace(std::move(character), static_cast<char>(byte));
+        }
+        return bytes;
+    }();
+    constexpr std::size_t kLongestCharacter = 3;  // in UTF-8
+    ChartEncoding encoded;
+    for (std::string_view rest = name; !rest.empty();) {
+        std::size_t length = 1;
+        auto found = byteOf.find(rest.substr(0, length));
+        while (found == byteOf.end() && length < std::min(rest.size(), kLongestCharacter))
+            found = byteOf.find(rest.substr(0, ++length));
+        if (found == byteOf.end())
+            break;
+        encoded.bytes += found->second;
+        encoded.length += length;
+        rest.remove_prefix(length);
+    }
+    return encoded;
+}
+
+std::string DecodeByTheChart(std::string_view bytes)
+{
+    std::string text;
+    for (const char byte : bytes)
+        text += Windows1251Character(static_cast<unsigned char>(byte));
+    return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -74,7 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const ScratchFolder folder;
     static const std::string path = folder.Path("scheme.col");
     static const std::string unwritable = folder.Path("missing/scheme.col");
-    static Windows1251Oracle oracle;
     static PreviewModel& model = StartedPreview();
     static PreviewSnapshot saved(model);
 
@@ -84,21 +138,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool unicode = input.ConsumeBool();
     const bool writable = input.ConsumeIntegral<std::uint8_t>() % 16 != 0;
     const std::string rest = input.ConsumeRemainingBytesAsString();
-    const std::string name = unicode ? UnicodeName(rest, oracle) : rest;
+    const std::string name = unicode ? UnicodeName(rest) : rest;
 
     const SchemeNameVerdict verdict = JudgeSchemeName(name);
-    const std::optional<std::string> encoded = oracle.Encode(name);
+    const ChartEncoding encoded = EncodeByTheChart(name);
     if (IsBlank(name)) {
         Require(verdict.refusal == JudgeSchemeName("").refusal, "a blank name is refused as blank");
         return 0;
     }
-    if (!encoded) {
-        Require(verdict.refusal == JudgeSchemeName(oracle.FirstMisfit(name)).refusal,
+    if (encoded.length < name.size()) {
+        const std::string misfit = EncodeSchemeName(name).misfit;
+        Require(misfit == "\xEF\xBF\xBD" || std::string_view(name).substr(encoded.length).starts_with(misfit),
+                "the misfit is the first character the chart has no byte for, or stands for broken UTF-8");
+        Require(!misfit.empty() && verdict.refusal == JudgeSchemeName(misfit).refusal,
                 "a name windows-1251 cannot hold is refused, naming its first misfit");
         return 0;
     }
     Require(verdict.refusal.empty(), "a name windows-1251 holds is accepted");
-    Require(verdict.bytes == *encoded, "the name is written in windows-1251");
+    Require(verdict.bytes == encoded.bytes, "the name is written in windows-1251");
 
     saved.Take(model);
     const SchemeText save = CaptureScheme(model, verdict.bytes);
@@ -119,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SchemeText col;
     Require(OpenSchemeFile(model, col, path) == OpenResult::Applied, "a saved scheme is accepted");
     Require(saved.Matches(model), "a saved scheme opens to the colours it was saved with");
-    Require(col.size() > 1 && oracle.Decode(col[1]) == name, "the name line reads back as the typed name");
+    Require(col.size() > 1 && DecodeByTheChart(col[1]) == name, "the name line reads back as the typed name");
     folder.Remove("scheme.col");
     return 0;
 }

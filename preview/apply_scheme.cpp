@@ -2,8 +2,9 @@
 
 #include "command_error.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 const std::array<EntryIndex, 38> ApplyOrder = {
@@ -26,110 +27,55 @@ std::string_view TakeField(std::string_view& rest)
     return field;
 }
 
-// A 32-bit signed decimal: optional "+" or "-", then digits, leading zeros allowed.
+// A 32-bit signed decimal, the whole field: optional "+" or "-", then digits, leading zeros allowed.
 std::optional<std::int32_t> ReadInteger(std::string_view field)
 {
-    std::string_view digits = field;
-    const bool negative = !digits.empty() && digits.front() == '-';
-    if (!digits.empty() && (digits.front() == '+' || negative))
-        digits.remove_prefix(1);
-    if (digits.empty())
-        return std::nullopt;
-
-    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t magnitude = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit)
+    // from_chars takes a "-" but no "+"; after a "+" no sign may follow.
+    if (field.starts_with('+')) {
+        field.remove_prefix(1);
+        if (field.starts_with('-'))
             return std::nullopt;
     }
-    if (!negative && magnitude == limit)
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size())
         return std::nullopt;
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return value;
 }
 
-std::int32_t ToInteger(std::string_view field)
-{
-    if (const std::optional<std::int32_t> value = ReadInteger(field))
-        return *value;
-    throw NotAnIntegerError(field);
-}
+// The first three fields, each closed by a space, as integers; what follows the third is not read.
+struct EntryFields {
+    std::array<std::string_view, 3> text;
+    std::array<std::optional<std::int32_t>, 3> value;
+};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The form the editor saves every line in: three fields of three digits, each closed by a space.
-// Every digit has its fixed place, so the line is read without a loop over its characters:
-// nearly every line of an opened file has this form, and the loop below takes almost twice as long.
-std::optional<TColor> ParsePaddedFields(std::string_view line)
+EntryFields ReadEntryFields(std::string_view line)
 {
-    constexpr std::size_t kFieldWidth = 4;  // three digits and the space that closes them
-    if (line.size() < 3 * kFieldWidth)
-        return std::nullopt;
-    std::array<std::int32_t, 3> values{};
-    for (std::size_t field = 0; field < values.size(); ++field) {
-        const std::string_view text = line.substr(field * kFieldWidth, kFieldWidth);
-        if (!IsDigit(text[0]) || !IsDigit(text[1]) || !IsDigit(text[2]) || text[3] != ' ')
-            return std::nullopt;
-        values[field] = (text[0] - '0') * 100 + (text[1] - '0') * 10 + (text[2] - '0');
+    EntryFields fields;
+    for (std::size_t field = 0; field < fields.text.size(); ++field) {
+        fields.text[field] = TakeField(line);
+        fields.value[field] = ReadInteger(fields.text[field]);
     }
-    return ComposeColor(values[0], values[1], values[2]);
-}
-
-// The form every saved and built-in line takes: three fields of one to three digits, each closed
-// by a space. Read in one pass; anything else goes the general way, which also names what fails.
-std::optional<TColor> ParseShortFields(std::string_view line)
-{
-    std::array<std::int32_t, 3> values{};
-    std::size_t at = 0;
-    for (std::int32_t& value : values) {
-        const std::size_t start = at;
-        while (at < line.size() && at - start < 3 && IsDigit(line[at]))
-            value = value * 10 + (line[at++] - '0');
-        if (at == start || at == line.size() || line[at] != ' ')
-            return std::nullopt;
-        ++at;
-    }
-    return ComposeColor(values[0], values[1], values[2]);
-}
-
-// The group each step of ApplyOrder sets, looked up once rather than on every application.
-const std::array<ColourGroup, ApplyOrder.size()>& ApplyOrderGroups()
-{
-    static const std::array<ColourGroup, ApplyOrder.size()> groups = [] {
-        std::array<ColourGroup, ApplyOrder.size()> found{};
-        for (std::size_t step = 0; step < ApplyOrder.size(); ++step)
-            found[step] = FindCapturedEntry(ApplyOrder[step])->group;
-        return found;
-    }();
-    return groups;
+    return fields;
 }
 
 }  // namespace
 
 TColor ParseEntryLine(std::string_view line)
 {
-    if (const std::optional<TColor> colour = ParsePaddedFields(line))
-        return *colour;
-    if (const std::optional<TColor> colour = ParseShortFields(line))
-        return *colour;
-    const std::string_view red = TakeField(line);
-    const std::string_view green = TakeField(line);
-    const std::string_view blue = TakeField(line);
-    // One statement each: the first field that fails, in this order, is the one the error names.
-    const std::int32_t r = ToInteger(red);
-    const std::int32_t g = ToInteger(green);
-    const std::int32_t b = ToInteger(blue);
-    return ComposeColor(r, g, b);
+    const EntryFields fields = ReadEntryFields(line);
+    // The first field that fails, in this order, is the one the error names.
+    for (std::size_t field = 0; field < fields.text.size(); ++field) {
+        if (!fields.value[field])
+            throw NotAnIntegerError(fields.text[field]);
+    }
+    return ComposeColor(*fields.value[0], *fields.value[1], *fields.value[2]);
 }
 
 bool ReadsAsColour(std::string_view line)
 {
-    const std::string_view red = TakeField(line);
-    const std::string_view green = TakeField(line);
-    const std::string_view blue = TakeField(line);
-    return ReadInteger(red) && ReadInteger(green) && ReadInteger(blue);
+    const EntryFields fields = ReadEntryFields(line);
+    return std::ranges::all_of(fields.value, [](const auto& value) { return value.has_value(); });
 }
 
 void ApplyScheme(PreviewModel& model, const SchemeText& text, int firstDataLine)
@@ -144,7 +90,6 @@ void ApplyScheme(PreviewModel& model, const SchemeText& text, int firstDataLine)
         colours[step] = ParseEntryLine(text[static_cast<std::size_t>(line)]);
     }
 
-    const std::array<ColourGroup, ApplyOrder.size()>& groups = ApplyOrderGroups();
     for (std::size_t step = 0; step < ApplyOrder.size(); ++step)
-        model.SetGroupColour(groups[step], colours[step]);
+        model.SetGroupColour(FindCapturedEntry(ApplyOrder[step])->group, colours[step]);
 }

@@ -6,7 +6,6 @@
 #include "utf16_text.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -16,13 +15,9 @@ constexpr std::string_view kPaddedBlack = "000 000 000 100";
 constexpr std::string_view kPlainBlack = "0 0 0 100";
 constexpr std::string_view kOpacityMarker = " 100";
 
-// A data line ends in the marker, so the end is looked at first. Elsewhere the line is searched
-// in one call of the library's substring search: std::string::find stops at every space and
-// compares from there, which on a line of many spaces is one call of memcmp each.
 bool HasMarker(const std::string& line)
 {
-    return line.ends_with(kOpacityMarker)
-        || ::memmem(line.data(), line.size(), kOpacityMarker.data(), kOpacityMarker.size()) != nullptr;
+    return line.find(kOpacityMarker) != std::string::npos;
 }
 
 }  // namespace
@@ -71,7 +66,7 @@ OpenResult OpenSchemeBytes(PreviewModel& model, SchemeText& col, std::string_vie
     const std::optional<std::string> fromUtf16 = Utf16AsWindows1251(bytes);
     if (fromUtf16)
         bytes = *fromUtf16;
-    SplitLines(bytes, col);
+    col = SplitLines(bytes);
 
     if (!IsSchemeText(col)) {
         if (cause)

@@ -12,9 +12,6 @@ struct EncodedSchemeName {
     std::string misfit;
 };
 
-// The one windows-1251 byte for a character; nothing for a character that code page lacks.
-std::optional<char> Windows1251Byte(char32_t character);
-
 // `name` is UTF-8; each of its characters becomes the one windows-1251 byte for it.
 EncodedSchemeName EncodeSchemeName(std::string_view name);
 

@@ -1,11 +1,9 @@
 #include "scheme_name.h"
 
+#include "windows1251_reference.h"
+
 #include <gtest/gtest.h>
 
-#include <iconv.h>
-
-#include <cerrno>
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -44,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Names, EncodeSchemeNameTest,
         EncodingCase{"Ночь日本", "", "日"},
         EncodingCase{"a\xF0\x9F\x98\x80" "b\xE2\x82\xAC", "", "\xF0\x9F\x98\x80"},
         EncodingCase{"Ночь\xF3\xA0\x81\x81", "", "\xF3\xA0\x81\x81"},  // a tag character: no byte, not nothing
+        // Next to characters of the chart: U+0098, U+0400 and U+0450, U+00A1.
+        EncodingCase{"a\xC2\x98", "", "\xC2\x98"},
+        EncodingCase{"ЁЀ", "", "Ѐ"},
+        EncodingCase{"ёѐ", "", "ѐ"},
+        EncodingCase{"«¡»", "", "¡"},
         // Broken UTF-8: a stray continuation byte, a cut sequence, an overlong form, a surrogate,
         // a code past U+10FFFF, a lead byte that never begins a character.
         EncodingCase{"ab\x80", "", kReplacement},
@@ -54,78 +57,22 @@ INSTANTIATE_TEST_SUITE_P(Names, EncodeSchemeNameTest,
         EncodingCase{"\xF4\x90\x80\x80", "", kReplacement},
         EncodingCase{"\xFF", "", kReplacement}));
 
-std::string Utf8(char32_t character)
+TEST(EncodeSchemeNameTest, WritesEveryCharacterOfTheCodeChartAsItsByte)
 {
-    std::string text;
-    if (character < 0x80) {
-        text += static_cast<char>(character);
-    } else if (character < 0x800) {
-        text += static_cast<char>(0xC0 | (character >> 6));
-        text += static_cast<char>(0x80 | (character & 0x3F));
-    } else if (character < 0x10000) {
-        text += static_cast<char>(0xE0 | (character >> 12));
-        text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (character & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (character >> 18));
-        text += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (character & 0x3F));
-    }
-    return text;
-}
-
-// The system's converter, which the editor used before it had its own table.
-class SystemConverter {
-public:
-    SystemConverter() : descriptor_(iconv_open("WINDOWS-1251", "UTF-8")) {}
-    SystemConverter(const SystemConverter&) = delete;
-    SystemConverter& operator=(const SystemConverter&) = delete;
-    ~SystemConverter()
-    {
-        if (Works())
-            iconv_close(descriptor_);
-    }
-
-    bool Works() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
-
-    std::optional<std::string> Convert(std::string text)
-    {
-        std::string bytes(text.size(), '\0');
-        char* in = text.data();
-        std::size_t inLeft = text.size();
-        char* out = bytes.data();
-        std::size_t outLeft = bytes.size();
-        if (iconv(descriptor_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1))
-            return std::nullopt;
-        bytes.resize(bytes.size() - outLeft);
-        return bytes;
-    }
-
-private:
-    iconv_t descriptor_;
-};
-
-TEST(EncodeSchemeNameTest, AgreesWithTheSystemConverterOnEveryCharacter)
-{
-    SystemConverter system;
-    if (!system.Works())
-        GTEST_SKIP() << "this system has no windows-1251 converter";
-    int fitting = 0;
-    for (char32_t character = 0; character <= 0x10FFFF; ++character) {
-        if (character >= 0xD800 && character <= 0xDFFF)
+    std::string everyCharacter;
+    std::string everyByte;
+    for (int byte = 0; byte < 0x100; ++byte) {
+        const std::string character = Windows1251Character(static_cast<unsigned char>(byte));
+        if (character.empty())
             continue;
-        const std::string text = Utf8(character);
-        // The system's converter drops the tag characters without a word; a name holding one
-        // could not be written as typed, so it is refused like any other misfit.
-        const bool tag = character >= 0xE0000 && character <= 0xE007F;
-        const std::optional<std::string> expected = tag ? std::nullopt : system.Convert(text);
-        const EncodedSchemeName encoded = EncodeSchemeName(text);
-        ASSERT_EQ(encoded.bytes, expected.value_or("")) << "U+" << std::hex << static_cast<unsigned>(character);
-        ASSERT_EQ(encoded.misfit, expected ? "" : text) << "U+" << std::hex << static_cast<unsigned>(character);
-        fitting += expected.has_value();
+        const EncodedSchemeName encoded = EncodeSchemeName(character);
+        EXPECT_EQ(encoded.bytes, std::string(1, static_cast<char>(byte))) << "byte " << byte;
+        EXPECT_EQ(encoded.misfit, "") << "byte " << byte;
+        everyCharacter += character;
+        everyByte += static_cast<char>(byte);
     }
-    EXPECT_EQ(fitting, 255);  // every byte but 0x98
+    EXPECT_EQ(everyByte.size(), 255u);  // every byte but 0x98
+    EXPECT_EQ(EncodeSchemeName(everyCharacter).bytes, everyByte);
 }
 
 struct VerdictCase {

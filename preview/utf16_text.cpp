@@ -1,39 +1,63 @@
 #include "utf16_text.h"
 
-#include "scheme_name.h"
+#include <iconv.h>
 
-#include <cstddef>
+#include <cerrno>
 #include <cstdint>
+#include <stdexcept>
 
 namespace {
 
 constexpr char kMisfit = '?';
 
-bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+// The C library's converter from UTF-16 in one byte order to windows-1251.
+class FromUtf16 {
+public:
+    explicit FromUtf16(bool littleEndian)
+        : descriptor_(iconv_open("WINDOWS-1251", littleEndian ? "UTF-16LE" : "UTF-16BE")), highByte_(littleEndian ? 1 : 0)
+    {
+        if (descriptor_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error("this system cannot convert UTF-16 to WINDOWS-1251");
+    }
+    FromUtf16(const FromUtf16&) = delete;
+    FromUtf16& operator=(const FromUtf16&) = delete;
+    ~FromUtf16() { iconv_close(descriptor_); }
+
+    // Every character that windows-1251 lacks, or that is none (a lone surrogate), becomes the
+    // misfit; a half character at the end is dropped.
+    std::string Convert(std::string_view units)
+    {
+        std::string text(units.size() / 2, '\0');
+        char* in = const_cast<char*>(units.data());  // iconv's signature; it does not write there
+        std::size_t inLeft = units.size();
+        char* out = text.data();
+        std::size_t outLeft = text.size();
+        while (inLeft >= 2 && iconv(descriptor_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)
+               && errno == EILSEQ) {
+            *out++ = kMisfit;
+            --outLeft;
+            // A pair of surrogates is one character: both units go.
+            const std::size_t skipped = inLeft >= 4 && IsHighSurrogate(in) ? 4 : 2;
+            in += skipped;
+            inLeft -= skipped;
+        }
+        text.resize(text.size() - outLeft);
+        return text;
+    }
+
+private:
+    bool IsHighSurrogate(const char* unit) const { return (static_cast<std::uint8_t>(unit[highByte_]) & 0xFC) == 0xD8; }
+
+    iconv_t descriptor_;
+    std::size_t highByte_;
+};
 
 }  // namespace
 
 std::optional<std::string> Utf16AsWindows1251(std::string_view bytes)
 {
-    if (bytes.size() < 2)
+    const bool littleEndian = bytes.starts_with("\xFF\xFE");
+    if (!littleEndian && !bytes.starts_with("\xFE\xFF"))
         return std::nullopt;
-    const auto byte = [bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
-    const bool littleEndian = byte(0) == 0xFF && byte(1) == 0xFE;
-    const bool bigEndian = byte(0) == 0xFE && byte(1) == 0xFF;
-    if (!littleEndian && !bigEndian)
-        return std::nullopt;
-    const std::size_t high = littleEndian ? 1 : 0;
-    const auto unit = [&](std::size_t at) -> char32_t { return byte(at + high) << 8 | byte(at + 1 - high); };
-
-    std::string text;
-    text.reserve(bytes.size() / 2);
-    for (std::size_t at = 2; at + 1 < bytes.size(); at += 2) {
-        const char32_t character = unit(at);
-        // A pair of surrogates is one character, outside windows-1251 like a lone surrogate.
-        if (IsHighSurrogate(character) && at + 3 < bytes.size() && IsLowSurrogate(unit(at + 2)))
-            at += 2;
-        text.push_back(Windows1251Byte(character).value_or(kMisfit));
-    }
-    return text;
+    return FromUtf16(littleEndian).Convert(bytes.substr(2));
 }

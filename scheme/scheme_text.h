@@ -14,9 +14,6 @@ inline constexpr std::string_view kDataLine = "Data";
 // A line ends at CR LF, a lone CR or a lone LF; a NUL ends the text;
 // a final line end starts no further line.
 SchemeText SplitLines(std::string_view bytes);
-// The same lines into `lines`, whose strings are written over rather than made anew, so that
-// splitting into the same list again allocates only for lines longer than before.
-void SplitLines(std::string_view bytes, SchemeText& lines);
 
 // Every line, the last one included, followed by CR LF.
 std::string JoinLines(const SchemeText& text);

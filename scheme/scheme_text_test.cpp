@@ -17,17 +17,6 @@ TEST_P(SplitLinesTest, ReadsTheLines)
     EXPECT_EQ(SplitLines(GetParam().bytes), GetParam().lines);
 }
 
-// Splitting into a list that holds the lines of another text leaves nothing of them behind:
-// neither a line nor the tail of a longer one.
-TEST_P(SplitLinesTest, ReadsTheLinesIntoAListThatHeldOthers)
-{
-    for (SchemeText lines : {SchemeText{"a line too long for a string's own buffer", "", "x"},
-                             SchemeText(7, "a line too long for a string's own buffer")}) {
-        SplitLines(GetParam().bytes, lines);
-        EXPECT_EQ(lines, GetParam().lines);
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(
     LineEnds, SplitLinesTest,
     ::testing::Values(
