@@ -2,7 +2,6 @@
 
 #include <iconv.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <stdexcept>
 
@@ -24,7 +23,7 @@ public:
     ~FromUtf16() { iconv_close(descriptor_); }
 
     // Every character that windows-1251 lacks, or that is none (a lone surrogate), becomes the
-    // misfit; a half character at the end is dropped.
+    // misfit; a half unit at the end is dropped.
     std::string Convert(std::string_view units)
     {
         std::string text(units.size() / 2, '\0');
@@ -32,12 +31,12 @@ public:
         std::size_t inLeft = units.size();
         char* out = text.data();
         std::size_t outLeft = text.size();
-        while (inLeft >= 2 && iconv(descriptor_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)
-               && errno == EILSEQ) {
+        // It stops at each misfit, and at a high surrogate that ends the text.
+        while (iconv(descriptor_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) && inLeft >= 2) {
             *out++ = kMisfit;
             --outLeft;
-            // A pair of surrogates is one character: both units go.
-            const std::size_t skipped = inLeft >= 4 && IsHighSurrogate(in) ? 4 : 2;
+            const bool pair = inLeft >= 4 && SurrogateKind(in) == 0xD8 && SurrogateKind(in + 2) == 0xDC;
+            const std::size_t skipped = pair ? 4 : 2;
             in += skipped;
             inLeft -= skipped;
         }
@@ -46,7 +45,8 @@ public:
     }
 
 private:
-    bool IsHighSurrogate(const char* unit) const { return (static_cast<std::uint8_t>(unit[highByte_]) & 0xFC) == 0xD8; }
+    // 0xD8 for a high surrogate, 0xDC for a low one.
+    std::uint8_t SurrogateKind(const char* unit) const { return static_cast<std::uint8_t>(unit[highByte_]) & 0xFC; }
 
     iconv_t descriptor_;
     std::size_t highByte_;
