@@ -20,6 +20,7 @@ constexpr std::array kKeyBindings{
     KeyBinding{Qt::CTRL | Qt::Key_S, Window, "FlatButton34Click"},   // "Сохранить"
     KeyBinding{Qt::CTRL | Qt::Key_Q, Window, "FlatButton23Click"},   // "X": the desktop's usual quit key
     KeyBinding{QKeyCombination(Qt::Key_Escape), Window, "CloseMenusAndChooser"},
+    KeyBinding{QKeyCombination(Qt::Key_F10), Window, "OpenFileMenu"},  // the desktop's key for a window's menu
     KeyBinding{QKeyCombination(Qt::Key_Return), NamePrompt, "FlatButton38Click"},  // "OK"
     KeyBinding{QKeyCombination(Qt::Key_Enter), NamePrompt, "FlatButton38Click"},
     KeyBinding{QKeyCombination(Qt::Key_Escape), NamePrompt, "FlatButton39Click"},  // "X"

@@ -31,6 +31,7 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     const PreviewModel& Model() const { return model_; }
 
@@ -90,6 +91,7 @@ private:
     void Undo();
     void Redo();
     void CloseMenusAndChooser();
+    void OpenFileMenu();
     void StepTaken();
     void MarkSaved();
     void SaveEnded(bool written);

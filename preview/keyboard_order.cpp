@@ -115,6 +115,13 @@ const PreviewElement* NearestInDirection(const PreviewModel& model, const Previe
             continue;
         const bool sameLine = across ? Overlap(start.top, start.height, bounds.top, bounds.height)
                                      : Overlap(start.left, start.width, bounds.left, bounds.width);
+        // Off its row (column), an element must lie wholly beyond `from`'s edge.
+        const bool beyond = direction == KeyboardDirection::Left ? bounds.left + bounds.width <= start.left
+            : direction == KeyboardDirection::Right              ? bounds.left >= start.left + start.width
+            : direction == KeyboardDirection::Up                 ? bounds.top + bounds.height <= start.top
+                                                                 : bounds.top >= start.top + start.height;
+        if (!sameLine && !beyond)
+            continue;
         const int aside = std::abs(across ? dy : dx);
         const std::pair<bool, int> score{!sameLine, along + 2 * aside};
         if (score < nearestScore) {

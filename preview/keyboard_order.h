@@ -21,7 +21,7 @@ std::vector<const PreviewElement*> KeyboardOrder(const PreviewModel& model);
 enum class KeyboardDirection { Left, Right, Up, Down };
 
 // The element of the same group nearest to `from` in that direction, or nullptr when none lies there:
-// first those in the same row (column) as `from`, then the others, distance across the direction
-// counting twice. The screen itself, behind all its elements, is left to Tab.
+// first those in the same row (column) as `from`, then those wholly beyond its edge, distance across
+// the direction counting twice. The screen itself, behind all its elements, is left to Tab.
 const PreviewElement* NearestInDirection(const PreviewModel& model, const PreviewElement& from,
                                          KeyboardDirection direction);
