@@ -111,13 +111,14 @@ void PreviewView::mouseReleaseEvent(QMouseEvent* event)
     UpdateFlatButton(pressed);
     if (ElementAt(event->position().toPoint()) != pressed)
         return;
-    if (pressed) {
-        if (FindElementCommand(pressed->name))
-            SetFocused(pressed);
-        emit elementClicked(*pressed);
-    }
-    else
+    if (!pressed) {
         emit bareWindowClicked();
+        return;
+    }
+    // The keyboard goes on from the element last clicked.
+    if (FindElementCommand(pressed->name))
+        SetFocused(pressed);
+    emit elementClicked(*pressed);
 }
 
 void PreviewView::leaveEvent(QEvent*)
