@@ -57,8 +57,15 @@ QProcessEnvironment CleanEnvironment(const QProcessEnvironment& platform, const 
 
 } // namespace
 
-EditorProcess::EditorProcess(const QString& display, const QString& folder, const QStringList& arguments)
-    : EditorProcess(OnXDisplay(display), folder, Account::Current(), arguments)
+EditorProcess::EditorProcess(const QString& display, const QString& folder, const QStringList& arguments,
+                             const QProcessEnvironment& extra)
+    : EditorProcess(
+          [&] {
+              QProcessEnvironment platform = OnXDisplay(display);
+              platform.insert(extra);
+              return platform;
+          }(),
+          folder, Account::Current(), arguments)
 {
 }
 

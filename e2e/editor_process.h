@@ -14,7 +14,9 @@
 // reaches it and its recovery files stay there, with `arguments` on its command line.
 class EditorProcess {
 public:
-    EditorProcess(const QString& display, const QString& folder, const QStringList& arguments = {});
+    // `extra` adds to the environment: a session bus of the test's own.
+    EditorProcess(const QString& display, const QString& folder, const QStringList& arguments = {},
+                  const QProcessEnvironment& extra = {});
     // As above, on the window system that `platform` names (QT_QPA_PLATFORM and the variables
     // that platform reads, which take the place of the defaults), run as `account`.
     EditorProcess(const QProcessEnvironment& platform, const QString& folder, const Account& account,

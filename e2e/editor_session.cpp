@@ -6,11 +6,11 @@
 #include <string>
 
 EditorSession::EditorSession(const QString& folder, const QStringList& arguments, EditorUser::AtStart atStart,
-                             const QString& windowManager)
+                             const QString& windowManager, const QProcessEnvironment& extra)
     : folder_(folder)
     , display_(server_.Display())
     , windowManager_(display_, windowManager)
-    , editor_(server_.Display(), folder, arguments)
+    , editor_(server_.Display(), folder, arguments, extra)
 {
     try {
         user_.emplace(display_, atStart);

@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(folder_.isValid());
         user_ = nullptr;
         session_.reset();
-        session_.emplace(folder_.path(), arguments, atStart, windowManager_);
+        session_.emplace(folder_.path(), arguments, atStart, windowManager_, editorEnvironment_);
         user_ = &session_->User();
     }
 
@@ -57,6 +57,7 @@ protected:
 
     QTemporaryDir folder_;
     QString windowManager_;
+    QProcessEnvironment editorEnvironment_;  // added to the editor's own
     std::optional<EditorSession> session_;
     EditorUser* user_ = nullptr;
 };
