@@ -51,7 +51,6 @@ void FocusMark::SetShown(bool shown)
     shown_ = shown;
     if (QWidget* focus = QApplication::focusWidget())
         focus->update();
-    emit shownChanged(shown);
 }
 
 void PaintFocusMark(QPainter& painter, const QRect& rect)

@@ -13,20 +13,15 @@ class FocusMark : public QObject {
 
 public:
     // Whether the widget with the focus shows the mark now. Starts watching the application's
-    // keys and mouse buttons on first use.
+    // keys and mouse buttons on first use; the widget with the focus is repainted when it changes.
     static bool Shown();
-
-    // The one watcher, to learn when the mark comes and goes.
-    static FocusMark& Instance();
-
-signals:
-    void shownChanged(bool shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     FocusMark();
+    static FocusMark& Instance();
     void SetShown(bool shown);
 
     bool shown_ = false;
