@@ -2,6 +2,9 @@
 
 accessible_tree.py buttons       one line per push button: its name, a tab, its description
 accessible_tree.py press NAME    the "Press" action of the first push button named NAME
+accessible_tree.py listen        "listening", then one line per focus or description change of
+                                 col-editor as it comes: the event, a tab, the name, a tab, the
+                                 description; until ended
 """
 import sys
 
@@ -24,7 +27,25 @@ def editor():
     sys.exit("col-editor is not on the accessibility bus")
 
 
+def listen():
+    def heard(event):
+        source = event.source
+        if source is None or source.getApplication().name != "col-editor":
+            return
+        if event.type.startswith("object:state-changed:focused") and not event.detail1:
+            return
+        print(f"{event.type}\t{source.name}\t{source.description}", flush=True)
+
+    pyatspi.Registry.registerEventListener(
+        heard, "object:state-changed:focused", "object:property-change:accessible-description")
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+
+
 def main():
+    if sys.argv[1] == "listen":
+        listen()
+        return
     found = []
     buttons(editor(), found)
     if sys.argv[1] == "buttons":

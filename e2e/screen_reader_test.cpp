@@ -1,4 +1,5 @@
 #include "accessibility_bus.h"
+#include "child_process.h"
 #include "editor_test.h"
 #include "scheme_colours.h"
 #include "wait_until.h"
@@ -28,14 +29,20 @@ protected:
         editorEnvironment_ = bus_.Environment();
     }
 
+    void StartReader(QProcess& reader, const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(bus_.Environment());
+        reader.setProcessEnvironment(environment);
+        DieWithParent(reader);
+        reader.start(QStringLiteral(SYSTEM_PYTHON3_PROGRAM), QStringList{QStringLiteral(ACCESSIBLE_TREE_SCRIPT)} + arguments);
+    }
+
     // What accessible_tree.py answers; a failure of the script fails the test.
     QString Reader(const QStringList& arguments)
     {
         QProcess reader;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(bus_.Environment());
-        reader.setProcessEnvironment(environment);
-        reader.start(QStringLiteral(SYSTEM_PYTHON3_PROGRAM), QStringList{QStringLiteral(ACCESSIBLE_TREE_SCRIPT)} + arguments);
+        StartReader(reader, arguments);
         const bool finished = reader.waitForFinished(static_cast<int>(kPatience.count()));
         EXPECT_TRUE(finished && reader.exitCode() == 0) << reader.readAllStandardError().toStdString();
         return QString::fromUtf8(reader.readAllStandardOutput());
@@ -67,9 +74,35 @@ TEST_F(ScreenReaderEndToEnd, TheElementsAreButtonsWithTheirColoursAndPressDoesWh
     Reader({QStringLiteral("press"), QStringLiteral("Телефон")});
     user_->AnswerColourDialog(typed);
     EXPECT_TRUE(user_->Shows(SchemeColours::Builtin("bronze").With(ColourGroup::OtherPhone, typed)));
-    WaitUntil("the reader to hear the new colour", [&] {
+    WaitUntil("the reader to find the new colour", [&] {
         return Buttons().contains(QStringLiteral("Телефон\tЦвет #123456"));
     });
+}
+
+// What a reader is told as it happens: the element the keyboard moves to, and its new colour.
+TEST_F(ScreenReaderEndToEnd, TheKeyboardsMovesAndNewColoursAreAnnounced)
+{
+    WaitUntil("the mock-ups on the accessibility bus", [&] { return Buttons().size() > 57; });
+    QProcess listener;
+    StartReader(listener, {QStringLiteral("listen")});
+    QString heard;
+    const auto hears = [&](const QString& line) {
+        listener.waitForReadyRead(0);
+        heard += QString::fromUtf8(listener.readAllStandardOutput());
+        return heard.contains(line);
+    };
+    WaitUntil("the reader to listen", [&] { return hears(QStringLiteral("listening\n")); });
+
+    // The standby screen, then its operator.
+    user_->PressKeys(QStringLiteral("Tab Tab"));
+    WaitUntil("the focus on BEELINE", [&] { return hears(QStringLiteral("object:state-changed:focused\tBEELINE\t")); });
+    const QColor typed(0x65, 0x43, 0x21);
+    user_->PressKeys(QStringLiteral("Return"));
+    user_->AnswerColourDialog(typed);
+    WaitUntil("the new colour of BEELINE", [&] {
+        return hears(QStringLiteral("object:property-change:accessible-description\tBEELINE\tФон #f0f0f0, шрифт #654321"));
+    });
+    Stop(listener);
 }
 
 }  // namespace
