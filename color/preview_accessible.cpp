@@ -223,8 +223,11 @@ ElementAccessible* AccessibleOf(PreviewView& view, const PreviewElement& element
     return interface ? interface->Find(element) : nullptr;
 }
 
+// Only with a reader listening: otherwise the toolkit drops the event, and the interfaces need not exist.
 void Announce(PreviewView& view, const PreviewElement& element, QAccessible::Event type)
 {
+    if (!QAccessible::isActive())
+        return;
     if (ElementAccessible* interface = AccessibleOf(view, element)) {
         QAccessibleEvent event(interface, type);
         QAccessible::updateAccessibility(&event);
@@ -249,6 +252,8 @@ void AnnouncePreviewFocus(PreviewView& view, const PreviewElement& element)
 
 void AnnouncePreviewColours(PreviewView& view, const PreviewElement& element)
 {
+    if (!QAccessible::isActive())
+        return;
     Announce(view, element, QAccessible::DescriptionChanged);
     for (const PreviewElement& child : view.Model().Elements()) {
         if (child.followsScreen && child.parent == element.name)
