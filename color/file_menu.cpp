@@ -87,6 +87,7 @@ FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, Comma
         for (FlatButton* item : menu->findChildren<FlatButton*>())
             item->installEventFilter(this);
     }
+    window_.findChild<FlatButton*>(ElementOf("FlatButton25Click"))->installEventFilter(this);
 }
 
 void FileMenu::BindAll(std::span<const HandlerRow> handlers)
@@ -264,7 +265,8 @@ bool FileMenu::eventFilter(QObject* watched, QEvent* event)
         return false;
     // In a menu Esc closes one level, not the window's Esc that closes both menus and the chooser.
     if (event->type() == QEvent::ShortcutOverride) {
-        if (key->key() != Qt::Key_Escape)
+        const bool inMenu = item->parentWidget() == mfile1_ || item->parentWidget() == mfile2_;
+        if (key->key() != Qt::Key_Escape || !inMenu)
             return false;
         event->accept();
         return true;
@@ -274,6 +276,13 @@ bool FileMenu::eventFilter(QObject* watched, QEvent* event)
 
 bool FileMenu::MenuKey(FlatButton& item, int key)
 {
+    // "Файл" with the keyboard on it: Enter, Space or Down go into the menu.
+    if (item.objectName() == ElementOf("FlatButton25Click")) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space && key != Qt::Key_Down)
+            return false;
+        OpenFromKeyboard();
+        return true;
+    }
     const bool inSubmenu = item.parentWidget() == mfile2_;
     const bool opensSubmenu = item.objectName() == ElementOf("FlatButton26MouseMove");
     switch (key) {

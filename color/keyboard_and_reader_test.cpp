@@ -289,6 +289,14 @@ TEST_F(KeyboardAndReaderTest, F10WalksTheFileMenuAndItsSchemes)
     EXPECT_FALSE(Shown("mfile1"));
     EXPECT_FALSE(Shown("mfile2"));
     EXPECT_EQ(Focused(), "Label1");
+
+    TabTo("FlatButton25");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Shown("mfile1")) << "Enter on \"Файл\" goes into the menu";
+    EXPECT_EQ(Focused(), "FlatButton26");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_EQ(Focused(), "FlatButton25");
 }
 
 TEST_F(KeyboardAndReaderTest, TheNamePromptsButtonsAreReachedWithTab)
