@@ -1,8 +1,11 @@
 #include "about_label.h"
 
+#include "focus_mark.h"
 #include "palette_colour.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 AboutLabel::AboutLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent)
@@ -37,4 +40,23 @@ void AboutLabel::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void AboutLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void AboutLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus() && FocusMark::Shown()) {
+        QPainter painter(this);
+        PaintFocusMark(painter, rect().adjusted(1, 1, -1, -1));
+    }
 }

@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -183,6 +184,9 @@ void Tabout::BuildContactBox()
         const std::string_view name = row.name;
         connect(label, &AboutLabel::mouseMoved, this, [this, name] { PointerMovedOver(name); });
         connect(label, &AboutLabel::clicked, this, [this, name] { ElementClicked(name); });
+        const bool link = std::ranges::any_of(kClickRules, [name](const ClickRule& rule) { return name == rule.element; });
+        if (link)
+            label->setFocusPolicy(Qt::TabFocus);
     }
 }
 

@@ -247,6 +247,29 @@ TEST_F(TaboutTest, EscHidesItAsItsXDoesKeepingItsColours)
     EXPECT_EQ(FontColourOf("FlatButton2"), FromTColor(kNearWhite));
 }
 
+// The keyboard reaches "X" and the three links with Tab; Enter on a link opens it as a click does.
+TEST_F(TaboutTest, TabReachesTheLinksAndEnterOpensThem)
+{
+    Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    const auto keyboard = [this]() -> QWidget* {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : &about;
+    };
+    std::vector<std::string> reached;
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(keyboard(), Qt::Key_Tab);
+        reached.push_back(keyboard()->objectName().toStdString());
+        if (reached.back() != "FlatButton1")
+            QTest::keyClick(keyboard(), Qt::Key_Return);
+    }
+    EXPECT_THAT(reached, testing::UnorderedElementsAre("FlatButton1", "Label7", "Label8", "FlatButton2"));
+    EXPECT_THAT(dialogs.openedUrls, testing::UnorderedElementsAre(QUrl(QString::fromLatin1("mailto:") + kFirstEmail),
+                                                                  QUrl(QString::fromLatin1("mailto:") + kSecondEmail),
+                                                                  QUrl(QStringLiteral("http://about-test.example.net"))));
+    EXPECT_TRUE(about.isVisible());
+}
+
 // With the main window beside it, wired as at start-up.
 class TaboutBesideMainWindowTest : public TaboutTest {
 protected:

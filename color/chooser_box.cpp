@@ -10,7 +10,11 @@
 #include "window_font.h"
 #include "window_rect.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -28,6 +32,8 @@ ChooserBox::ChooserBox(const Chooser& chooser, QWidget* parent)
     setGeometry(ToRect(kChooserBounds));
     setFont(WindowFont(kEightPointPixels, true));
     setColorBorder(FromTColor(kNavy));
+    setAccessibleName(QString::fromUtf8(chooser.caption));
+    setAccessibleDescription(QString::fromUtf8(chooser.question).replace(u'\n', u' '));
 
     auto* question = new QLabel(QString::fromUtf8(chooser.question), this);
     question->setGeometry(ToRect(chooser.questionBounds));
@@ -53,4 +59,32 @@ void ChooserBox::AddButton(QWidget* parent, std::string_view name, std::string_v
     button->setGeometry(bounds);
     button->setColours(kButtonColours);
     connect(button, &FlatButton::clicked, this, [this, name] { emit buttonClicked(name); });
+    button->installEventFilter(this);
+    buttons_.push_back(button);
+}
+
+void ChooserBox::FocusFirstButton()
+{
+    buttons_.front()->setFocus(Qt::TabFocusReason);
+}
+
+// Tab and the arrows go round the chooser's own buttons, not on into the window.
+bool ChooserBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    static constexpr std::array kForward{Qt::Key_Tab, Qt::Key_Right, Qt::Key_Down};
+    static constexpr std::array kBackward{Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Up};
+    const bool forward = std::ranges::find(kForward, key->key()) != kForward.end();
+    const bool backward = std::ranges::find(kBackward, key->key()) != kBackward.end();
+    if ((!forward && !backward) || (key->modifiers() & Qt::ControlModifier))
+        return false;
+    const auto at = std::ranges::find(buttons_, watched);
+    if (at == buttons_.end())
+        return false;
+    const auto count = static_cast<std::ptrdiff_t>(buttons_.size());
+    const std::ptrdiff_t index = ((at - buttons_.begin()) + (forward ? 1 : count - 1)) % count;
+    buttons_[static_cast<std::size_t>(index)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

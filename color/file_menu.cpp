@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <array>
@@ -88,6 +89,15 @@ FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, Comma
     BindAll(kHandlers);
     for (const SchemeItem& item : SchemeItems())
         Bind(item.click, [this, scheme = item.scheme] { ApplyBuiltinScheme(scheme); });
+
+    mfile1_->setAccessibleName(QStringLiteral("Файл"));
+    mfile2_->setAccessibleName(QStringLiteral("Новое"));
+    for (FlatPanel* menu : {mfile1_, mfile2_}) {
+        menu->installEventFilter(this);
+        for (FlatButton* item : menu->findChildren<FlatButton*>())
+            item->installEventFilter(this);
+    }
+    window_.findChild<FlatButton*>(ElementOf("FlatButton25Click"))->installEventFilter(this);
 }
 
 void FileMenu::BindAll(std::span<const HandlerRow> handlers)
@@ -241,4 +251,105 @@ std::optional<std::string> FileMenu::AskSavePath()
 void FileMenu::Exit()
 {
     window_.close();
+}
+
+void FileMenu::OpenFromKeyboard()
+{
+    if (!mfile1_->isVisible()) {
+        keyboardBefore_ = window_.focusWidget();
+        mfile1_->show();
+    }
+    FocusItem(*mfile1_, 0, nullptr);
+}
+
+// The items of a menu from the top, `from` moved by `step` and round the ends; the first without `from`.
+void FileMenu::FocusItem(FlatPanel& menu, int step, FlatButton* from)
+{
+    QList<FlatButton*> items = menu.findChildren<FlatButton*>();
+    std::ranges::sort(items, {}, [](const FlatButton* item) { return item->y(); });
+    const auto count = static_cast<std::ptrdiff_t>(items.size());
+    const auto at = std::ranges::find(items, from);
+    const std::ptrdiff_t index = at == items.end() ? 0 : ((at - items.begin()) + step + count) % count;
+    items[static_cast<std::size_t>(index)]->setFocus(Qt::TabFocusReason);
+}
+
+bool FileMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && (watched == mfile1_ || watched == mfile2_)) {
+        ReturnKeyboard(watched);
+        return false;
+    }
+    auto* item = qobject_cast<FlatButton*>(watched);
+    if (!item || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    // In a menu Esc closes one level, not the window's Esc that closes both menus and the chooser.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const bool inMenu = item->parentWidget() == mfile1_ || item->parentWidget() == mfile2_;
+        if (key->key() != Qt::Key_Escape || !inMenu)
+            return false;
+        event->accept();
+        return true;
+    }
+    return MenuKey(*item, key->key());
+}
+
+bool FileMenu::MenuKey(FlatButton& item, int key)
+{
+    // "Файл" with the keyboard on it: Enter, Space or Down go into the menu.
+    if (item.objectName() == ElementOf("FlatButton25Click")) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space && key != Qt::Key_Down)
+            return false;
+        OpenFromKeyboard();
+        return true;
+    }
+    const bool inSubmenu = item.parentWidget() == mfile2_;
+    const bool opensSubmenu = item.objectName() == ElementOf("FlatButton26MouseMove");
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        FocusItem(inSubmenu ? *mfile2_ : *mfile1_, key == Qt::Key_Down ? 1 : -1, &item);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!opensSubmenu)
+            return key == Qt::Key_Right;
+        OpenSubmenu();
+        FocusItem(*mfile2_, 0, nullptr);
+        return true;
+    case Qt::Key_Left:
+        if (inSubmenu)
+            CloseSubmenu();
+        return true;
+    case Qt::Key_Escape:
+        if (inSubmenu)
+            CloseSubmenu();
+        else
+            CloseMenus();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The keyboard leaves a menu that closes: from the submenu to "Новое    >>", from the file menu
+// to where it was before.
+void FileMenu::ReturnKeyboard(QObject* hiddenMenu)
+{
+    auto* menu = qobject_cast<QWidget*>(hiddenMenu);
+    QWidget* focus = window_.focusWidget();
+    if (!menu || !focus || !menu->isAncestorOf(focus))
+        return;
+    if (menu == mfile2_ && mfile1_->isVisible()) {
+        window_.findChild<FlatButton*>(ElementOf("FlatButton26MouseMove"))->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget* back = keyboardBefore_ && keyboardBefore_->isVisible() ? keyboardBefore_.data()
+                                                                     : window_.findChild<QWidget*>(QStringLiteral("preview"));
+    if (back)
+        back->setFocus(Qt::OtherFocusReason);
 }

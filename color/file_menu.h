@@ -4,6 +4,7 @@
 #include "scheme_text.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <optional>
 #include <span>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 class Dialogs;
+class FlatButton;
 class FlatPanel;
 class NamePrompt;
 class PreviewModel;
@@ -41,6 +43,14 @@ public:
     // "Сохранить" clicked with the file menu open: the name prompt shows beside it.
     void StartSave();
 
+    // F10: the file menu opens with the keyboard on its first item. Up and Down move in a menu,
+    // Right or Enter on "Новое    >>" opens the submenu, Left leaves it, Esc closes one level.
+    // A menu that closes with the keyboard in it hands the keyboard back to where it was before.
+    void OpenFromKeyboard();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The preview shows colours the user can get back elsewhere: a built-in scheme was applied or
     // a file opened.
@@ -70,6 +80,9 @@ private:
     void SaveScheme();
     std::optional<std::string> AskSavePath();
     void Exit();
+    bool MenuKey(FlatButton& item, int key);
+    void FocusItem(FlatPanel& menu, int step, FlatButton* from);
+    void ReturnKeyboard(QObject* hiddenMenu);
 
     QWidget& window_;
     PreviewModel& model_;
@@ -78,6 +91,7 @@ private:
     NamePrompt* prompt_ = nullptr;  // made on first use
     FlatPanel* mfile1_;
     FlatPanel* mfile2_;
+    QPointer<QWidget> keyboardBefore_;  // where the keyboard was when F10 opened the menu
     SchemeText col_;
     SchemeText save_;
 };

@@ -22,6 +22,7 @@ constexpr std::array kKeyBindings{
     // Copy with Shift: the window's picture, where plain Ctrl+C would be the name edit's text.
     KeyBinding{Qt::CTRL | Qt::SHIFT | Qt::Key_C, Window, "CopyPicture"},
     KeyBinding{QKeyCombination(Qt::Key_Escape), Window, "CloseMenusAndChooser"},
+    KeyBinding{QKeyCombination(Qt::Key_F10), Window, "OpenFileMenu"},  // the desktop's key for a window's menu
     KeyBinding{QKeyCombination(Qt::Key_Return), NamePrompt, "FlatButton38Click"},  // "OK"
     KeyBinding{QKeyCombination(Qt::Key_Enter), NamePrompt, "FlatButton38Click"},
     KeyBinding{QKeyCombination(Qt::Key_Escape), NamePrompt, "FlatButton39Click"},  // "X"

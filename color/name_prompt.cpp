@@ -49,6 +49,7 @@ NamePrompt::NamePrompt(QWidget* window)
     label->setObjectName(QStringLiteral("Label68"));
     label->move(kLabelPosition);
     label->adjustSize();
+    setAccessibleName(label->text());
 
     edit_->setObjectName(QStringLiteral("FlatEdit1"));
     edit_->setGeometry(kEditBounds);
@@ -56,6 +57,7 @@ NamePrompt::NamePrompt(QWidget* window)
     edit_->setColorFocused(FromTColor(kShellBlue));
     edit_->setColorBorder(FromTColor(kSkyBlue));
     edit_->setFontColor(Qt::white);
+    edit_->setAccessibleName(label->text());
     // Focusing the prompt puts the caret into the name.
     setFocusProxy(edit_);
     edit_->installEventFilter(this);

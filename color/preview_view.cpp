@@ -1,12 +1,22 @@
 #include "preview_view.h"
 
+#include "element_command_table.h"
 #include "flat_hint.h"
+#include "focus_mark.h"
+#include "keyboard_order.h"
+#include "preview_accessible.h"
 #include "window_rect.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 PreviewView::PreviewView(PreviewModel& model, FlatHint& hint, QWidget* parent)
     : QWidget(parent)
@@ -14,6 +24,8 @@ PreviewView::PreviewView(PreviewModel& model, FlatHint& hint, QWidget* parent)
     , painter_(model)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
+    InstallPreviewAccessibility();
     model_.SetTextMeasure([this](std::string_view caption, const TextStyle& style) {
         const QFontMetrics metrics(painter_.FontOf(style));
         return TextSize{metrics.horizontalAdvance(QString::fromUtf8(caption)),
@@ -40,6 +52,7 @@ void PreviewView::ElementChanged(const PreviewElement& element)
     // An auto-sized label may have shrunk: its whole screen is drawn again.
     const PreviewElement* container = element.autoSize ? model_.Find(element.parent) : &element;
     update(WindowRect(model_, *container));
+    AnnouncePreviewColours(*this, element);
 }
 
 void PreviewView::paintEvent(QPaintEvent* event)
@@ -47,6 +60,8 @@ void PreviewView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const PreviewElement* pressed = pressed_.value_or(nullptr);
     painter_.Paint(painter, event->region(), PreviewPointer{over_, pressed});
+    if (focused_ && hasFocus() && FocusMark::Shown())
+        PaintFocusMark(painter, WindowRect(model_, *focused_));
 }
 
 const PreviewElement* PreviewView::ElementAt(QPoint position) const
@@ -96,13 +111,121 @@ void PreviewView::mouseReleaseEvent(QMouseEvent* event)
     UpdateFlatButton(pressed);
     if (ElementAt(event->position().toPoint()) != pressed)
         return;
-    if (pressed)
-        emit elementClicked(*pressed);
-    else
+    if (!pressed) {
         emit bareWindowClicked();
+        return;
+    }
+    // The keyboard goes on from the element last clicked.
+    if (FindElementCommand(pressed->name))
+        SetFocused(pressed);
+    emit elementClicked(*pressed);
 }
 
 void PreviewView::leaveEvent(QEvent*)
 {
     SetPointerOver(nullptr);
+}
+
+void PreviewView::FocusElement(const PreviewElement& element)
+{
+    setFocus(Qt::OtherFocusReason);
+    SetFocused(&element);
+}
+
+void PreviewView::PressElement(const PreviewElement& element)
+{
+    emit elementClicked(element);
+}
+
+// The mark lies just outside the element. While the pointer is in use there is none to draw or
+// wipe: a click repaints no more than its colours.
+void PreviewView::UpdateFocusMark()
+{
+    if (focused_ && FocusMark::Shown())
+        update(WindowRect(model_, *focused_).adjusted(-1, -1, 1, 1));
+}
+
+void PreviewView::SetFocused(const PreviewElement* element)
+{
+    if (element == focused_)
+        return;
+    UpdateFocusMark();
+    focused_ = element;
+    UpdateFocusMark();
+    if (focused_ && hasFocus())
+        AnnouncePreviewFocus(*this, *focused_);
+}
+
+// Tab into the view starts at its first element, Shift+Tab at its last.
+void PreviewView::focusInEvent(QFocusEvent* event)
+{
+    const std::vector<const PreviewElement*> order = KeyboardOrder(model_);
+    if (event->reason() == Qt::TabFocusReason)
+        SetFocused(order.front());
+    else if (event->reason() == Qt::BacktabFocusReason)
+        SetFocused(order.back());
+    else if (focused_)
+        AnnouncePreviewFocus(*this, *focused_);
+    UpdateFocusMark();
+}
+
+void PreviewView::focusOutEvent(QFocusEvent*)
+{
+    UpdateFocusMark();
+}
+
+// Tab walks the elements; past the last one it goes on to the window's next widget.
+bool PreviewView::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && MoveInOrder(next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool PreviewView::MoveInOrder(bool next)
+{
+    const std::vector<const PreviewElement*> order = KeyboardOrder(model_);
+    if (!focused_) {
+        SetFocused(next ? order.front() : order.back());
+        return true;
+    }
+    const auto at = std::ranges::find(order, focused_);
+    if (at == order.end())
+        return false;
+    if (next ? at + 1 == order.end() : at == order.begin())
+        return false;
+    SetFocused(next ? *(at + 1) : *(at - 1));
+    return true;
+}
+
+void PreviewView::keyPressEvent(QKeyEvent* event)
+{
+    struct ArrowRow {
+        int key;
+        KeyboardDirection direction;
+    };
+    static constexpr std::array kArrows{
+        ArrowRow{Qt::Key_Left, KeyboardDirection::Left},
+        ArrowRow{Qt::Key_Right, KeyboardDirection::Right},
+        ArrowRow{Qt::Key_Up, KeyboardDirection::Up},
+        ArrowRow{Qt::Key_Down, KeyboardDirection::Down},
+    };
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if (const auto* arrow = std::ranges::find(kArrows, key, &ArrowRow::key); arrow != kArrows.end()) {
+        if (!focused_)
+            SetFocused(KeyboardOrder(model_).front());
+        else if (const PreviewElement* next = NearestInDirection(model_, *focused_, arrow->direction))
+            SetFocused(next);
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (focused_)
+            PressElement(*focused_);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

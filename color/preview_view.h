@@ -10,6 +10,9 @@ class FlatHint;
 
 // The phone mock-ups and the swatch panel, drawn from the preview model, over the whole client
 // area of the window. Where the model's hit test finds no element, the pointer is on the bare window.
+// It takes the keyboard by Tab only: Tab and Shift+Tab walk its elements that take a click in
+// reading order, the arrows move inside a screen, Enter and Space click. Once a key moved the
+// focus, the focused element wears the focus mark.
 class PreviewView : public QWidget {
     Q_OBJECT
 
@@ -17,6 +20,15 @@ public:
     // Feeds the model with this view's font metrics, so auto-sized labels fit their captions, and
     // redraws whatever the model reports changed. `hint` shows the hints of the elements.
     PreviewView(PreviewModel& model, FlatHint& hint, QWidget* parent);
+
+    const PreviewModel& Model() const { return model_; }
+
+    // The element the keyboard is on; nullptr until the keyboard or a click chose one.
+    const PreviewElement* FocusedElement() const { return focused_; }
+    // Puts the keyboard on the element, taking the focus for the view.
+    void FocusElement(const PreviewElement& element);
+    // Does what a click on the element does.
+    void PressElement(const PreviewElement& element);
 
 signals:
     void elementClicked(const PreviewElement& element);
@@ -29,8 +41,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void SetFocused(const PreviewElement* element);
+    void UpdateFocusMark();
+    bool MoveInOrder(bool next);
     void ElementChanged(const PreviewElement& element);
     void MeasureAutoSizedLabels();
     void SetPointerOver(const PreviewElement* element);
@@ -40,6 +59,7 @@ private:
     PreviewModel& model_;
     PreviewPainter painter_;
     const PreviewElement* over_ = nullptr;
+    const PreviewElement* focused_ = nullptr;
     // Set while the left button is held: the element it went down on, nullptr for the bare window.
     std::optional<const PreviewElement*> pressed_;
 };

@@ -10,6 +10,7 @@
 #include "file_menu.h"
 #include "flat_button.h"
 #include "flat_hint.h"
+#include "focus_mark.h"
 #include "from_tcolor.h"
 #include "key_bindings.h"
 #include "open_scheme.h"
@@ -107,6 +108,13 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     timer1_->start(TimeToNextTick(clock_().time()));
 }
 
+// The window leaves the screen while its model still stands: the keyboard focus that leaves with it
+// passes through the preview, which draws from the model.
+TForm1::~TForm1()
+{
+    hide();
+}
+
 void TForm1::BuildTitleStrip()
 {
     struct TitleButtonRow {
@@ -184,6 +192,7 @@ void TForm1::RunKeyCommand(std::string_view command)
         CommandRow{"Redo", &TForm1::Redo},
         CommandRow{"CloseMenusAndChooser", &TForm1::CloseMenusAndChooser},
         CommandRow{"CopyPicture", &TForm1::CopyPicture},
+        CommandRow{"OpenFileMenu", &TForm1::OpenFileMenu},
     };
     if (IsClickCommand(command)) {
         ClickElementOf(*this, command);
@@ -418,11 +427,26 @@ void TForm1::ChooserButtonClick(std::string_view button)
     ShowVisibleChooser();
 }
 
+// A chooser opened from the keyboard takes it; a chooser that closes with the keyboard in it
+// hands it back to the element that opened it.
 void TForm1::ShowVisibleChooser()
 {
     const std::optional<int> visible = editor_.VisibleChooser();
-    for (std::size_t i = 0; i < choosers_.size(); ++i)
-        choosers_[i]->setVisible(visible == static_cast<int>(i));
+    QWidget* focus = focusWidget();
+    const bool keyboardOnPreview = focus == preview_ && FocusMark::Shown();
+    for (std::size_t i = 0; i < choosers_.size(); ++i) {
+        const bool show = visible == static_cast<int>(i);
+        if (!show && choosers_[i]->isVisible() && choosers_[i]->isAncestorOf(focus))
+            preview_->setFocus(Qt::OtherFocusReason);
+        choosers_[i]->setVisible(show);
+    }
+    if (visible && keyboardOnPreview)
+        choosers_[static_cast<std::size_t>(*visible)]->FocusFirstButton();
+}
+
+void TForm1::OpenFileMenu()
+{
+    fileMenu_->OpenFromKeyboard();
 }
 
 void TForm1::Undo()

@@ -37,6 +37,7 @@ class TForm1 : public QWidget {
 public:
     // The date and the clock come from `clock`.
     explicit TForm1(Dialogs& dialogs, Clock clock = [] { return QDateTime::currentDateTime(); }, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     const PreviewModel& Model() const { return model_; }
 
@@ -101,6 +102,7 @@ private:
     void Redo();
     void CloseMenusAndChooser();
     void CopyPicture();
+    void OpenFileMenu();
     void StepTaken();
     void MarkSaved();
     void SaveEnded(bool written);

@@ -54,8 +54,14 @@ QProcessEnvironment CleanEnvironment(const QProcessEnvironment& platform, const 
 } // namespace
 
 EditorProcess::EditorProcess(const QString& display, const QString& folder, const QStringList& arguments,
-                             const QStringList& starter)
-    : EditorProcess(OnXDisplay(display), folder, Account::Current(), arguments, starter)
+                             const QStringList& starter, const QProcessEnvironment& extra)
+    : EditorProcess(
+          [&] {
+              QProcessEnvironment platform = OnXDisplay(display);
+              platform.insert(extra);
+              return platform;
+          }(),
+          folder, Account::Current(), arguments, starter)
 {
 }
 

@@ -17,8 +17,9 @@ public:
     // Started by `starter` where it is given: a program that starts the editor as a user's shell
     // does, with the starter's words first and the editor's path after them (sh -c LINE), so that
     // the line can spell a name in bytes that are no UTF-8, which QProcess's arguments cannot.
+    // `extra` adds to the environment: a session bus of the test's own.
     EditorProcess(const QString& display, const QString& folder, const QStringList& arguments = {},
-                  const QStringList& starter = {});
+                  const QStringList& starter = {}, const QProcessEnvironment& extra = {});
     // As above, on the window system that `platform` names (QT_QPA_PLATFORM and the variables
     // that platform reads, which take the place of the defaults), run as `account`.
     EditorProcess(const QProcessEnvironment& platform, const QString& folder, const Account& account,

@@ -6,11 +6,11 @@
 #include <string>
 
 EditorSession::EditorSession(const QString& folder, const QStringList& arguments, EditorUser::AtStart atStart,
-                             const QString& windowManager, const QStringList& starter)
+                             const QString& windowManager, const QStringList& starter, const QProcessEnvironment& extra)
     : folder_(folder)
     , display_(server_.Display())
     , windowManager_(display_, windowManager)
-    , editor_(server_.Display(), folder, arguments, starter)
+    , editor_(server_.Display(), folder, arguments, starter, extra)
 {
     try {
         user_.emplace(display_, atStart);

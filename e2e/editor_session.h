@@ -6,6 +6,7 @@
 #include "x_display.h"
 #include "x_server.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +19,11 @@ class EditorSession {
 public:
     // Throws std::runtime_error with the editor's error output when its main window does not show,
     // or what the user meets at start differs from `atStart`. Under the window manager
-    // `windowManager`, or none when it is empty.
+    // `windowManager`, or none when it is empty; `extra` adds to the editor's environment.
     explicit EditorSession(const QString& folder, const QStringList& arguments = {},
                            EditorUser::AtStart atStart = EditorUser::AtStart::MainWindowAlone,
                            const QString& windowManager = WindowManager::NamedInEnvironment(),
-                           const QStringList& starter = {});
+                           const QStringList& starter = {}, const QProcessEnvironment& extra = {});
 
     EditorUser& User() { return *user_; }
     // The screen itself, for what a user does not see: a window's class and icon.

@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(folder_.isValid());
         user_ = nullptr;
         session_.reset();
-        session_.emplace(folder_.path(), arguments, atStart, windowManager_, starter);
+        session_.emplace(folder_.path(), arguments, atStart, windowManager_, starter, editorEnvironment_);
         user_ = &session_->User();
     }
 
@@ -59,6 +59,7 @@ protected:
 
     QTemporaryDir folder_;
     QString windowManager_;
+    QProcessEnvironment editorEnvironment_;  // added to the editor's own
     std::optional<EditorSession> session_;
     EditorUser* user_ = nullptr;
 };

@@ -166,6 +166,11 @@ void EditorUser::ApplyBuiltinScheme(std::string_view scheme)
 void EditorUser::PickColour(QPoint element, const QColor& colour)
 {
     ClickAndStepAside(element);
+    AnswerColourDialog(colour);
+}
+
+void EditorUser::AnswerColourDialog(const QColor& colour)
+{
     const WindowId dialog = WaitForDialog();
     // Alt+H goes to the "HTML:" field, in Qt's English and Russian texts alike.
     display_.PressKeys(QStringLiteral("alt+h"));

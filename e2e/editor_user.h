@@ -37,6 +37,8 @@ public:
     // A click on an element that opens the colour dialog; the colour goes into its "HTML:" field
     // and is confirmed.
     void PickColour(QPoint element, const QColor& colour);
+    // The colour dialog that came up: the colour into its "HTML:" field, and confirmed.
+    void AnswerColourDialog(const QColor& colour);
     // "Файл", "Сохранить", the name in the prompt, "OK", then the path in the save dialog.
     void SaveAs(const QString& schemeName, const QString& path);
     // "Файл", "Открыть", the path in the open dialog.

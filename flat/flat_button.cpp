@@ -1,5 +1,8 @@
 #include "flat_button.h"
 
+#include "focus_mark.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,9 +17,7 @@ FlatButton::FlatButton(const QString& text, QWidget* parent)
                .fontColor = Qt::black}
 {
     setText(text);
-    // Flat buttons never take the keyboard focus, so a click on one leaves the
-    // caret in the edit the user is typing into.
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_NoMousePropagation);
 }
@@ -47,6 +48,18 @@ void FlatButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QPixmap pixmap = icon().isNull() ? QPixmap() : icon().pixmap(iconSize());
     PaintFlatButton(painter, rect(), colours_, state(), text(), font(), pixmap);
+    if (hasFocus() && FocusMark::Shown())
+        PaintFocusMark(painter, rect().adjusted(2, 2, -2, -2));
+}
+
+void FlatButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void FlatButton::enterEvent(QEnterEvent* event)

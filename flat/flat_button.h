@@ -7,7 +7,10 @@
 // A push button without any platform look: a face, a 1-pixel edge and a caption,
 // in colours of its own for rest, pointer over and pressed (see FlatButtonColours).
 // Like every widget of this kit it keeps mouse input to itself: a move or a press
-// over it never reaches the window underneath.
+// over it never reaches the window underneath. It takes the keyboard by Tab only, never
+// from a click, so a click leaves the caret in the edit the user is typing into; with
+// the keyboard on it, Enter and Space click it, and once a key moved the focus it wears
+// the focus mark.
 class FlatButton : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(QColor Color READ color WRITE setColor)
@@ -50,6 +53,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setColour(QColor FlatButtonColours::*role, const QColor& colour);

@@ -121,6 +121,35 @@ TEST_F(FlatButtonTest, ClickEmitsClickedOnce)
     EXPECT_EQ(clicks, 1);
 }
 
+// A click leaves the keyboard where it was; Tab brings it, Enter and Space click, and the mark that
+// a key brought goes with the next press of a mouse button.
+TEST_F(FlatButtonTest, TakesTheKeyboardByTabOnlyAndClicksOnEnterAndSpace)
+{
+    int clicks = 0;
+    QObject::connect(&button, &FlatButton::clicked, [&clicks] { ++clicks; });
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    button.clearFocus();
+
+    QTest::mouseClick(&button, Qt::LeftButton, {}, centre());
+    EXPECT_FALSE(button.hasFocus());
+    QTest::mouseMove(&window, QPoint(110, 50));
+    const QImage atRest = button.grab().toImage();
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(button.hasFocus());
+    EXPECT_NE(button.grab().toImage(), atRest) << "the focus mark";
+    QTest::keyClick(&button, Qt::Key_Return);
+    QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(&button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 4);
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(110, 50));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(110, 50));
+    EXPECT_TRUE(button.hasFocus());
+    EXPECT_EQ(button.grab().toImage(), atRest) << "no mark once the mouse is used";
+}
+
 TEST_F(FlatButtonTest, ReportsPointerMovesAndKeepsThemFromTheWindow)
 {
     std::vector<QPoint> moves;

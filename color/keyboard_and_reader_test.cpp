@@ -1,0 +1,337 @@
+#include "tform1.h"
+
+#include "colour_group.h"
+#include "element_command_table.h"
+#include "keyboard_order.h"
+#include "main_window_fixture.h"
+#include "preview_view.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+std::vector<QAccessibleInterface*> Children(QAccessibleInterface* parent)
+{
+    std::vector<QAccessibleInterface*> children;
+    for (int i = 0; i < parent->childCount(); ++i)
+        children.push_back(parent->child(i));
+    return children;
+}
+
+// The window as a keyboard user and a screen reader meet it: active, the clock stopped so that the
+// pictures of one test compare pixel for pixel.
+class KeyboardAndReaderTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Find<QTimer>("Timer1")->stop();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        view = static_cast<PreviewView*>(preview);
+    }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : static_cast<QWidget*>(&form), key, modifiers);
+    }
+
+    std::string Focused() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == preview)
+            return view->FocusedElement() ? view->FocusedElement()->name : std::string("preview");
+        return focus ? focus->objectName().toStdString() : std::string();
+    }
+
+    void TabTo(const char* element)
+    {
+        for (int presses = 0; presses < 80 && Focused() != element; ++presses)
+            Press(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), element);
+    }
+
+    QImage Picture() { return form.grab().toImage(); }
+
+    // Where an element is seen on the screen: clipped by its screen.
+    QRect SeenOnScreen(const PreviewElement& element) const
+    {
+        const PreviewElement* container = element.parent.empty() ? &element : model().Find(element.parent);
+        const QRect rect = WindowRect(model(), element) & WindowRect(model(), *container);
+        return {preview->mapToGlobal(rect.topLeft()), rect.size()};
+    }
+
+    QAccessibleInterface* ElementInterface(const char* name)
+    {
+        for (QAccessibleInterface* group : Children(QAccessible::queryAccessibleInterface(preview))) {
+            for (QAccessibleInterface* element : Children(group)) {
+                if (element->rect() == SeenOnScreen(*model().Find(name)))
+                    return element;
+            }
+        }
+        ADD_FAILURE() << "no interface for " << name;
+        return nullptr;
+    }
+
+    PreviewView* view = nullptr;
+};
+
+TEST_F(KeyboardAndReaderTest, EveryElementThatTakesAClickIsAButtonWithItsPlaceNameColoursAndPress)
+{
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(preview);
+    ASSERT_NE(root, nullptr);
+    std::vector<std::string> groupNames;
+    std::vector<QRect> rects;
+    for (QAccessibleInterface* group : Children(root)) {
+        EXPECT_EQ(group->role(), QAccessible::Grouping);
+        EXPECT_EQ(group->parent(), root);
+        groupNames.push_back(group->text(QAccessible::Name).toStdString());
+        std::set<std::pair<QString, QString>> spoken;
+        for (QAccessibleInterface* element : Children(group)) {
+            const QString name = element->text(QAccessible::Name);
+            const QString description = element->text(QAccessible::Description);
+            EXPECT_EQ(element->role(), QAccessible::Button) << name.toStdString();
+            EXPECT_EQ(element->parent(), group);
+            EXPECT_FALSE(name.isEmpty());
+            EXPECT_TRUE(description.startsWith(u"Фон #") || description.startsWith(u"Цвет #")) << description.toStdString();
+            EXPECT_TRUE(spoken.emplace(name, description).second) << name.toStdString() << " twice in a screen";
+            EXPECT_TRUE(group->rect().contains(element->rect())) << name.toStdString();
+            auto* actions = element->actionInterface();
+            ASSERT_NE(actions, nullptr);
+            EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            rects.push_back(element->rect());
+        }
+    }
+    EXPECT_THAT(groupNames, ElementsAreArray({"Изменить цвет фона рабочего пространства внутри приложений",
+                                              "Изменить цвет фона рабочего пространства внутри приложений",
+                                              "Изменить цвет фона внутреннего меню",
+                                              "Изменить цвет фона рабочего пространства внутри приложений",
+                                              "Изменить цвет фона внутреннего меню",
+                                              "Изменить цвет фона рабочего пространства внутри приложений",
+                                              "Остальное"}));
+    std::vector<QRect> expected;
+    for (const PreviewElement* element : KeyboardOrder(model()))
+        expected.push_back(SeenOnScreen(*element));
+    EXPECT_EQ(rects, expected) << "the 57 elements with a command, on their places on the screen";
+    EXPECT_EQ(rects.size(), ElementCommands().size());
+}
+
+TEST_F(KeyboardAndReaderTest, PressDoesWhatAClickDoes)
+{
+    QAccessibleInterface* title = ElementInterface("Label1");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(QAccessible::Name), QStringLiteral("Секундомер"));
+    title->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(Shown("GroupBox1"));
+
+    dialogs.colourAnswers.push_back(kEditedColour);
+    ElementInterface("FlatProgressBar4")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(model().GroupColour(ColourGroup::OtherCursorShadow), kEditedColour);
+    EXPECT_EQ(ElementInterface("FlatProgressBar4")->text(QAccessible::Description), QStringLiteral("Цвет #010203"));
+    EXPECT_TRUE(Shown("GroupBox1")) << "a direct colour command leaves the chooser open";
+}
+
+TEST_F(KeyboardAndReaderTest, TabWalksTheElementsInReadingOrderThenTheTitleButtonsAndRoundAgain)
+{
+    std::vector<std::string> expected;
+    for (const PreviewElement* element : KeyboardOrder(model()))
+        expected.push_back(element->name);
+    expected.insert(expected.end(), {"FlatButton25", "FlatButton43", "FlatButton24", "FlatButton23"});
+    expected.push_back(expected.front());
+
+    std::vector<std::string> walked;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        Press(Qt::Key_Tab);
+        walked.push_back(Focused());
+    }
+    EXPECT_EQ(walked, expected);
+
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), "FlatButton23");
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), "FlatProgressBar12");
+}
+
+TEST_F(KeyboardAndReaderTest, ArrowsMoveInsideAScreen)
+{
+    TabTo("button1");
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Focused(), "button2");
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Focused(), "button2") << "Panel4 is another screen";
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Focused(), "vremya");
+}
+
+TEST_F(KeyboardAndReaderTest, EnterOpensTheChooserWhoseButtonsTheKeyboardWalksAndThenReturns)
+{
+    TabTo("button1");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Shown("GroupBox2"));
+    EXPECT_EQ(Focused(), "FlatButton6");
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Focused(), "FlatButton7");
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Focused(), "FlatButton8") << "the close button";
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "FlatButton6") << "round the chooser's buttons";
+    Press(Qt::Key_Left);
+    EXPECT_EQ(Focused(), "FlatButton8");
+    Press(Qt::Key_Left);
+
+    dialogs.colourAnswers.push_back(std::nullopt);
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(Shown("GroupBox2")) << "cancelled: the chooser stays";
+    EXPECT_EQ(Focused(), "FlatButton7");
+
+    dialogs.colourAnswers.push_back(kEditedColour);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(model().GroupColour(ColourGroup::SoftKeyBackground), kEditedColour);
+    EXPECT_FALSE(Shown("GroupBox2"));
+    EXPECT_EQ(Focused(), "button1") << "back on the element after the colour dialog";
+
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(Shown("GroupBox2"));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Shown("GroupBox2")) << "Esc closes it as its X does";
+    EXPECT_EQ(Focused(), "button1");
+
+    TabTo("operator");
+    dialogs.colourAnswers.push_back(kEditedColour);
+    Press(Qt::Key_Enter);
+    EXPECT_EQ(model().GroupColour(ColourGroup::StandbyText), kEditedColour) << "a direct command on Enter";
+    EXPECT_THAT(dialogs.colourAnswers, IsEmpty());
+}
+
+TEST_F(KeyboardAndReaderTest, TheFocusMarkShowsAfterAKeyOnlyAndGoesWithAClick)
+{
+    const QImage start = Picture();
+
+    EditWorkspaceColour(std::nullopt);
+    EXPECT_EQ(Focused(), "Panel1") << "a click puts the keyboard there";
+    EXPECT_EQ(Picture(), start) << "but shows no mark";
+
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focused(), "operator");
+    const QImage marked = Picture();
+    const QRect rect = WindowRect(model(), *model().Find("operator"));
+    const QRect ring = rect.adjusted(-1, -1, 1, 1);
+    int changed = 0;
+    for (int y = 0; y < start.height(); ++y) {
+        for (int x = 0; x < start.width(); ++x) {
+            if (marked.pixel(x, y) == start.pixel(x, y))
+                continue;
+            ++changed;
+            EXPECT_TRUE(ring.contains(x, y) && !rect.contains(x, y)) << x << ", " << y << " outside the mark";
+        }
+    }
+    EXPECT_GT(changed, ring.width()) << "the mark is drawn";
+    for (const QPoint corner : {ring.topLeft(), ring.bottomRight()})
+        EXPECT_TRUE(marked.pixelColor(corner) == Qt::black || marked.pixelColor(corner) == Qt::white);
+
+    QTest::mouseClick(preview, Qt::LeftButton, {}, kBareWindow);
+    EXPECT_EQ(Picture(), start) << "a click ends the mark";
+    Press(Qt::Key_Left);
+    EXPECT_NE(Picture(), start) << "an arrow brings it back";
+}
+
+TEST_F(KeyboardAndReaderTest, F10WalksTheFileMenuAndItsSchemes)
+{
+    TabTo("Label1");
+    Press(Qt::Key_F10);
+    ASSERT_TRUE(Shown("mfile1"));
+    EXPECT_EQ(Focused(), "FlatButton26");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Focused(), "FlatButton32");
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Focused(), "FlatButton33") << "round the ends";
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Right);
+    ASSERT_TRUE(Shown("mfile2"));
+    EXPECT_EQ(Focused(), "FlatButton27");
+    Press(Qt::Key_Left);
+    EXPECT_FALSE(Shown("mfile2"));
+    EXPECT_EQ(Focused(), "FlatButton26");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Shown("mfile2"));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Shown("mfile2")) << "Esc closes one level";
+    EXPECT_TRUE(Shown("mfile1"));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_EQ(Focused(), "Label1") << "the keyboard goes back where it was";
+
+    Press(Qt::Key_F10);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Focused(), "FlatButton30");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Colours(model()), ColoursOf("classic"));
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_FALSE(Shown("mfile2"));
+    EXPECT_EQ(Focused(), "Label1");
+
+    TabTo("FlatButton25");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Shown("mfile1")) << "Enter on \"Файл\" goes into the menu";
+    EXPECT_EQ(Focused(), "FlatButton26");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Shown("mfile1"));
+    EXPECT_EQ(Focused(), "FlatButton25");
+}
+
+TEST_F(KeyboardAndReaderTest, TheNamePromptsButtonsAreReachedWithTab)
+{
+    Press(Qt::Key_F10);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Shown("mfile3"));
+    EXPECT_EQ(Focused(), "FlatEdit1");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "FlatButton38");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "FlatButton39");
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(Shown("mfile3")) << "Enter on its X";
+}
+
+// The toolkit sends the events only with a reader listening, which the offscreen platform never has:
+// here the interfaces are asked what the events would make a reader ask.
+TEST_F(KeyboardAndReaderTest, TheReaderFindsTheFocusAndTheColoursOfTheMoment)
+{
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(preview);
+    TabTo("operator");
+    QAccessibleInterface* standby = ElementInterface("operator");
+    EXPECT_EQ(root->focusChild(), standby);
+    EXPECT_TRUE(standby->state().focused);
+    EXPECT_FALSE(ElementInterface("data")->state().focused);
+
+    const QString before = standby->text(QAccessible::Description);
+    EditWorkspaceColour();
+    EXPECT_TRUE(standby->text(QAccessible::Description).startsWith(u"Фон #010203, шрифт #")) << "drawn on the workspace";
+    EXPECT_EQ(root->focusChild(), ElementInterface("Panel1")) << "the click moved the keyboard";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(standby->text(QAccessible::Description), before) << "undone";
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "accessibility_bus.h"
+
+#include "child_process.h"
+
+#include <stdexcept>
+
+AccessibilityBus::AccessibilityBus()
+{
+    DieWithParent(sessionBus_);
+    sessionBus_.start(QStringLiteral(DBUS_DAEMON_PROGRAM),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (!sessionBus_.waitForStarted())
+        throw std::runtime_error("cannot start " DBUS_DAEMON_PROGRAM);
+    // The daemon prints its address once it listens.
+    while (!sessionBus_.canReadLine()) {
+        if (!sessionBus_.waitForReadyRead(10000))
+            throw std::runtime_error("the session bus told no address");
+    }
+    address_ = QString::fromUtf8(sessionBus_.readLine()).trimmed();
+
+    DieWithParent(accessibilityBus_);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(Environment());
+    accessibilityBus_.setProcessEnvironment(environment);
+    accessibilityBus_.start(QStringLiteral(ATSPI_BUS_LAUNCHER_PROGRAM), {QStringLiteral("--launch-immediately")});
+    if (!accessibilityBus_.waitForStarted())
+        throw std::runtime_error("cannot start " ATSPI_BUS_LAUNCHER_PROGRAM);
+}
+
+AccessibilityBus::~AccessibilityBus()
+{
+    Stop(accessibilityBus_);
+    Stop(sessionBus_);
+}
+
+QProcessEnvironment AccessibilityBus::Environment() const
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    return environment;
+}

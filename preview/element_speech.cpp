@@ -1,0 +1,104 @@
+#include "element_speech.h"
+
+#include "catalogue.h"
+#include "readability.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// Elements alike in caption, hint and colours, told apart by where they stand.
+struct Place {
+    std::string_view element;
+    std::string_view words;
+};
+constexpr std::array kPlaces{
+    Place{"Label22", "Internet"},
+    Place{"Label38", "Java"},
+    Place{"Label56", "Pictures"},
+    Place{"Label13", "Рамка поп-апа слева"},
+    Place{"Label12", "Рамка поп-апа справа"},
+    Place{"Label2", "Рамка поп-апа сверху"},
+    Place{"Label14", "Рамка поп-апа снизу"},
+};
+
+std::string_view PlaceOf(const PreviewElement& element)
+{
+    const auto place = std::ranges::find(kPlaces, element.name, &Place::element);
+    return place == kPlaces.end() ? std::string_view() : place->words;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" -");
+    if (first == std::string_view::npos)
+        return {};
+    std::string trimmed(text.substr(first));
+    std::ranges::replace(trimmed, '\n', ' ');
+    return trimmed;
+}
+
+// The label beside a swatch, in the swatch's row of `other`.
+const PreviewElement* LabelBeside(const PreviewModel& model, const PreviewElement& swatch)
+{
+    for (const PreviewElement& element : model.Elements()) {
+        if (element.parent == swatch.parent && element.kind == ElementKind::Label
+            && element.bounds.top == swatch.bounds.top)
+            return &element;
+    }
+    return nullptr;
+}
+
+bool InGroup(const PreviewElement& element, ColourRole role)
+{
+    return GroupOfRole(ElementRole{element.name, role}).has_value();
+}
+
+std::string Hex(TColor colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(colour), GreenOf(colour), BlueOf(colour));
+    return text;
+}
+
+}  // namespace
+
+std::string SpokenName(const PreviewModel& model, const PreviewElement& element)
+{
+    if (std::string caption = Trimmed(element.caption); !caption.empty())
+        return caption;
+    if (element.kind == ElementKind::Swatch) {
+        if (const PreviewElement* label = LabelBeside(model, element))
+            return Trimmed(label->caption);
+    }
+    const std::string_view place = PlaceOf(element);
+    if (!element.hint.empty())
+        return place.empty() ? element.hint : element.hint + " (" + std::string(place) + ")";
+    if (!place.empty())
+        return std::string(place);
+    const PreviewElement* screen = model.Find(element.parent);
+    return screen ? screen->hint : std::string();
+}
+
+std::string SpokenDescription(const PreviewModel& model, const PreviewElement& element)
+{
+    const bool showsText = InGroup(element, ColourRole::FontColor);
+    // A label that follows its screen is drawn on the screen's background.
+    const PreviewElement* background = element.followsScreen ? model.Find(element.parent) : &element;
+    std::string description = (showsText ? "Фон " : "Цвет ") + Hex(background->Colour(ColourRole::Color));
+    if (showsText)
+        description += ", шрифт " + Hex(element.Colour(ColourRole::FontColor));
+    if (InGroup(element, ColourRole::ColorBorder))
+        description += ", рамка " + Hex(element.Colour(ColourRole::ColorBorder));
+    if (const std::string warning = ReadabilityWarning(model, element); !warning.empty())
+        description += ". " + warning;
+    return description;
+}
+
+std::string SpokenGroupName(const PreviewElement& container)
+{
+    return container.hint.empty() ? Trimmed(container.caption) : container.hint;
+}
