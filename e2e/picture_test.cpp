@@ -1,5 +1,6 @@
 #include "builtin_schemes.h"
 #include "editor_test.h"
+#include "file_contents.h"
 #include "scheme_colours.h"
 #include "wait_until.h"
 #include "window_points.h"
@@ -136,14 +137,6 @@ protected:
     QTemporaryDir folder_;
     QTemporaryDir runtime_;
 };
-
-QByteArray BuiltinFile(std::string_view scheme)
-{
-    QByteArray bytes;
-    for (const std::string& line : FindBuiltinScheme(scheme).text)
-        bytes += QByteArray::fromStdString(line) + "\r\n";
-    return bytes;
-}
 
 // At twice the density the picture is drawn afresh, not the plain one enlarged.
 TEST_F(RenderEndToEnd, APictureNeedsNoDisplayAndIsDrawnAfreshAtTwiceTheDensity)

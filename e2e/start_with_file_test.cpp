@@ -44,14 +44,6 @@ protected:
     const SchemeColours copper_ = SchemeColours::Builtin("copper");
 };
 
-QByteArray BuiltinFile(std::string_view scheme)
-{
-    QByteArray bytes;
-    for (const std::string& line : FindBuiltinScheme(scheme).text)
-        bytes += QByteArray::fromStdString(line) + "\r\n";
-    return bytes;
-}
-
 TEST_F(StartWithFileEndToEnd, AFileSavedByTheEditorOpensAtStartAsOneUndoStep)
 {
     const SchemeColours edited = bronze_.With(ColourGroup::WorkspaceBackground, QColor(30, 90, 60));
