@@ -530,8 +530,9 @@ TEST_P(RecoveryCannotBeKeptTest, IsSaidOnceInTheWindowAndOnStandardError)
     }
     testing::internal::CaptureStderr();
     Start();
-    if (!GetParam().folderInTheWay)
+    if (!GetParam().folderInTheWay) {
         ASSERT_TRUE(QDir().mkpath(QDir(stateFolder).filePath(QStringLiteral("recovery-1.col"))));
+    }
     dialogs.colourAnswers = {kEditedColour, ComposeColor(3, 2, 1)};
     for (int edit = 0; edit < 2; ++edit) {
         ClickWorkspace(*form);
