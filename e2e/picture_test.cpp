@@ -171,10 +171,11 @@ TEST_F(RenderEndToEnd, WhatCannotBeDoneIsToldAndLeavesNoPicture)
     struct Case {
         QStringList arguments;
         QString error;  // the start of what goes to standard error
+        qsizetype lines = 1;
     };
     const std::array cases{
         Case{{QStringLiteral("--render"), QStringLiteral("notes.col"), QStringLiteral("--output"), QStringLiteral("notes.png")},
-             QStringLiteral("col-editor: Файл не содержит цветовой схемы: ") + notes + u'\n'},
+             QStringLiteral("col-editor: Файл не содержит цветовой схемы: ") + notes + u'\n', 2},  // and its likely cause
         Case{{QStringLiteral("--render"), QStringLiteral("missing.col"), QStringLiteral("--output"), QStringLiteral("m.png")},
              QStringLiteral("col-editor: Cannot open file ") + folder_.filePath(QStringLiteral("missing.col")) + QStringLiteral(".\n")},
         Case{{QStringLiteral("--render"), scheme, QStringLiteral("--output"), QStringLiteral("no/such/folder.png")},
@@ -187,7 +188,7 @@ TEST_F(RenderEndToEnd, WhatCannotBeDoneIsToldAndLeavesNoPicture)
         const Finished run = RunWithoutDisplay(c.arguments);
         EXPECT_EQ(run.exitCode, 1) << shown;
         EXPECT_TRUE(run.error.startsWith(c.error)) << shown << ": " << run.error.toStdString();
-        EXPECT_EQ(run.error.count(u'\n'), 1) << shown << ": " << run.error.toStdString();
+        EXPECT_EQ(run.error.count(u'\n'), c.lines) << shown << ": " << run.error.toStdString();
     }
     EXPECT_EQ(Entries(), (QStringList{QStringLiteral("bronze.col"), QStringLiteral("notes.col")}));
 }
