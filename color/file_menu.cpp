@@ -6,6 +6,7 @@
 #include "command_guard.h"
 #include "dialogs.h"
 #include "file_menu_panels.h"
+#include "file_name.h"
 #include "flat_button.h"
 #include "flat_panel.h"
 #include "name_prompt.h"
@@ -13,7 +14,6 @@
 #include "scheme_name.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 
@@ -48,18 +48,6 @@ QString RefusalMessage(OpenResult result, const QString& path, const NotASchemeC
 QString ReplaceQuestion(const QString& path)
 {
     return QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(QDir::toNativeSeparators(path));
-}
-
-// Paths go to the file routines in the system's own encoding of file names.
-std::string ToFileName(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-// A name whose bytes are no text in that encoding shows them as replacement characters.
-QString ShownName(const std::string& fileName)
-{
-    return QFile::decodeName(QByteArray::fromStdString(fileName));
 }
 
 } // namespace
@@ -242,7 +230,7 @@ std::optional<std::string> FileMenu::AskSavePath()
         if (!chosen)
             return std::nullopt;
         std::string path = SchemeFilePath(ToFileName(*chosen));
-        const QString shownPath = QFile::decodeName(QByteArray::fromStdString(path));
+        const QString shownPath = ShownName(path);
         if (!QFileInfo(shownPath).isFile() || dialogs_.Confirm(&window_, ReplaceQuestion(shownPath)) == Dialogs::Answer::Yes)
             return path;
     }

@@ -1,6 +1,6 @@
 #include "recovery_keeper.h"
 
-#include <QFile>
+#include "file_name.h"
 
 #include <cstdio>
 #include <utility>
@@ -27,7 +27,7 @@ std::optional<RecoveryFile::Left> RecoveryKeeper::Start()
     if (!found.setAside.empty()) {
         QStringList paths;
         for (const std::string& path : found.setAside)
-            paths.append(QFile::decodeName(QByteArray::fromStdString(path)));
+            paths.append(ShownName(path));
         emit damagedSetAside(paths);
     }
     return std::move(found.left);
@@ -78,5 +78,5 @@ void RecoveryKeeper::Fail(const std::string& why, bool tellWindow)
         return;
     std::fprintf(stderr, "col-editor: unsaved colours are not kept for recovery: %s\n", why.c_str());
     if (tellWindow)
-        emit cannotKeep(QFile::decodeName(QByteArray::fromStdString(StateFolder())));
+        emit cannotKeep(ShownName(StateFolder()));
 }

@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "dropped_file.h"
 #include "file_menu.h"
+#include "file_name.h"
 #include "flat_button.h"
 #include "flat_hint.h"
 #include "focus_mark.h"
@@ -33,7 +34,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QSessionManager>
 #include <QShortcut>
 #include <QTimer>
@@ -245,7 +245,7 @@ void TForm1::OpenStartFile(const std::string& name)
     std::filesystem::path path = std::filesystem::absolute(name, noCurrentFolder).lexically_normal();
     if (noCurrentFolder)
         path = name;
-    dialogs_.StartFileDialogsAt(QFile::decodeName(QByteArray::fromStdString(path.native())));
+    dialogs_.StartFileDialogsAt(ShownName(path.native()));
     RunCommand([this, &path] { fileMenu_->OpenFile(path.native()); });
 }
 
