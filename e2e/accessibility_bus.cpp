@@ -22,6 +22,11 @@ AccessibilityBus::AccessibilityBus()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.insert(Environment());
+    // The launcher keeps its socket in the runtime folder, else at one path in the home folder that
+    // the buses of tests running side by side would share, and take from each other.
+    if (!runtime_.isValid())
+        throw std::runtime_error("cannot make a runtime folder for the AT-SPI bus");
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     accessibilityBus_.setProcessEnvironment(environment);
     accessibilityBus_.start(QStringLiteral(ATSPI_BUS_LAUNCHER_PROGRAM), {QStringLiteral("--launch-immediately")});
     if (!accessibilityBus_.waitForStarted())

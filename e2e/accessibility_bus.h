@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 
 // A desktop session's buses of its own, as long as this object lives: a session bus and, on it,
 // the AT-SPI bus through which screen readers meet programs. Programs started with Environment()
@@ -17,6 +18,7 @@ public:
     QProcessEnvironment Environment() const;
 
 private:
+    QTemporaryDir runtime_;
     QProcess sessionBus_;
     QProcess accessibilityBus_;
     QString address_;
