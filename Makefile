@@ -75,11 +75,12 @@ sanitize: test-deps $(ASAN_BUILD)/build.ninja
 	$(SANITIZER_OPTIONS) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_OPTIONS) ctest --output-on-failure -j $(JOBS)
 
-# Each fuzzer for FUZZ_SECONDS.
+# Each fuzzer for FUZZ_SECONDS, side by side: a fuzzer keeps one core busy.
 FUZZERS := open_scheme_fuzzer save_scheme_fuzzer
 fuzz: test-deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
-	for fuzzer in $(FUZZERS); do fuzz/run-fuzzer $(FUZZ_BUILD) $$fuzzer $(FUZZ_SECONDS) || exit 1; done
+	pids=; for fuzzer in $(FUZZERS); do fuzz/run-fuzzer $(FUZZ_BUILD) $$fuzzer $(FUZZ_SECONDS) & pids="$$pids $$!"; done; \
+	status=0; for pid in $$pids; do wait $$pid || status=1; done; exit $$status
 
 # 30 seconds of each fuzzer, then every test once, under the sanitizers, which the plain build
 # would only repeat (ctest's summary comes last).

@@ -27,7 +27,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
         if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
             continue;
         const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-        const auto [timing, added] = timings_.try_emplace(run.benchmark_name(), Timing{seconds});
+        const auto timing = timings_.try_emplace(run.benchmark_name()).first;
         timing->second.seconds = std::min(timing->second.seconds, seconds);
         if (!run.report_label.starts_with(kBaselinePrefix))
             continue;

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <map>
 #include <ostream>
 #include <string>
@@ -25,7 +26,7 @@ private:
     struct Timing {
         // CPU time per iteration, the best of the repetitions: on a machine shared with other
         // work the wall time scatters far more.
-        double seconds = 0;
+        double seconds = std::numeric_limits<double>::infinity();
         std::string baseline;
         double limit = 0;  // none when 0
     };
