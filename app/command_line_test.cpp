@@ -29,6 +29,7 @@ TEST(CommandLineTest, TellsWhatToDo)
         {{"scheme.col"}, Action::Run, "scheme.col"},
         {{"../schemes/my scheme.col"}, Action::Run, "../schemes/my scheme.col"},
         {{"/home/user/бронза.col"}, Action::Run, "/home/user/бронза.col"},
+        {{"\xec\xe5\xe4\xfc.col"}, Action::Run, "\xec\xe5\xe4\xfc.col"},  // windows-1251: its bytes, as they are
         {{"-"}, Action::Run, "-"},
         {{"--", "-odd.col"}, Action::Run, "-odd.col"},
         {{"--", "--help"}, Action::Run, "--help"},
