@@ -201,7 +201,7 @@ QList<QImage> XDisplay::Icons(const WindowId& window)
 QImage XDisplay::Grab()
 {
     const xcb_screen_t* screen = ScreenOf(connection_);
-    const auto image = Owned(xcb_get_image_reply(
+    auto image = Owned(xcb_get_image_reply(
         connection_,
         xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, screen->width_in_pixels,
                       screen->height_in_pixels, UINT32_MAX),
@@ -216,8 +216,9 @@ QImage XDisplay::Grab()
     const int bytesPerLine = width * 4;
     if (xcb_get_image_data_length(image.get()) < bytesPerLine * height)
         throw std::runtime_error("the screen's picture is cut short");
-    // The reply owns the bytes; the picture outlives it.
-    return QImage(xcb_get_image_data(image.get()), width, height, bytesPerLine, QImage::Format_RGB32).copy();
+    // The picture takes the reply over and frees it with its last copy.
+    std::uint8_t* pixels = xcb_get_image_data(image.get());
+    return QImage(pixels, width, height, bytesPerLine, QImage::Format_RGB32, &std::free, image.release());
 }
 
 QByteArray XDisplay::Clipboard(const QString& type)
