@@ -4,11 +4,11 @@
 # the places and sizes desktops look for, that the launcher is valid and points at them,
 # and that a desktop reading that folder gives ".col" files the type and the launcher as
 # their handler.
-# usage: install_test.sh CMAKE BUILD_DIR APP_ID MIME_TYPE DESKTOP_FILE_VALIDATE IDENTIFY
+# usage: install_test.sh CMAKE BUILD_DIR APP_ID MIME_TYPE DESKTOP_FILE_VALIDATE FILE
 #          UPDATE_MIME_DATABASE UPDATE_DESKTOP_DATABASE GIO
 set -euo pipefail
 
-cmake=$1 build=$2 app_id=$3 mime_type=$4 validate=$5 identify=$6
+cmake=$1 build=$2 app_id=$3 mime_type=$4 validate=$5 file=$6
 update_mime_database=$7 update_desktop_database=$8 gio=$9
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -37,8 +37,8 @@ installed=$(cd "$root" && find . -type f -printf '%P\n' | sort)
 for size in 48 128 256; do
   picture=$root/$icons/${size}x$size/apps/$app_id.png
   [ -f "$picture" ] || continue
-  shape=$("$identify" -format '%m %wx%h' "$picture")
-  [ "$shape" = "PNG ${size}x$size" ] || fail "the ${size}-pixel icon is $shape"
+  shape=$("$file" -b "$picture")
+  [[ $shape == "PNG image data, $size x $size,"* ]] || fail "the ${size}-pixel icon is $shape"
 done
 grep -q '<svg' "$root/$icons/scalable/apps/$app_id.svg" || fail "the scalable icon is no SVG picture"
 

@@ -14,7 +14,7 @@ struct ToolResult {
     QByteArray errors;
 };
 
-// Runs a helper program (xdotool, import) to its end. Throws std::runtime_error when it cannot
+// Runs a helper program (xdotool, xclip) to its end. Throws std::runtime_error when it cannot
 // start or is still running after `timeout`; it is killed then.
 ToolResult RunTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
                    std::chrono::milliseconds timeout);

@@ -17,10 +17,14 @@ constexpr Qt::DropActions kOffered = Qt::CopyAction | Qt::MoveAction | Qt::LinkA
 // that the user knows when a release drops the files; "dropped" when the drag is over. The window
 // then goes, but the program stays until it is told to end: the window the files were dropped on
 // fetches them from it after the drop.
+// The window never takes the keyboard: taken at the press, it would leave the main window, once
+// the drag is over, in the moment in which Qt has seen the keyboard go but not yet let the window
+// go inactive, and a click in that moment gives the window no keyboard back (Qt asks for it only
+// for a window it holds inactive).
 class DragSource : public QWidget {
 public:
     explicit DragSource(QList<QUrl> files)
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
         , files_(std::move(files))
     {
         setGeometry(0, 600, 100, 100);

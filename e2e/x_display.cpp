@@ -2,12 +2,15 @@
 
 #include "bounded_tool.h"
 
+#include <QSysInfo>
+
 #include <xcb/xcb.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -35,9 +38,46 @@ XcbReply<Reply> Owned(Reply* reply)
     return {reply, &std::free};
 }
 
+const xcb_screen_t* ScreenOf(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+}
+
 xcb_window_t RootOf(xcb_connection_t* connection)
 {
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    return ScreenOf(connection)->root;
+}
+
+int BitsPerPixel(const xcb_setup_t* setup, std::uint8_t depth)
+{
+    for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem > 0; xcb_format_next(&format)) {
+        if (format.data->depth == depth)
+            return format.data->bits_per_pixel;
+    }
+    return 0;
+}
+
+const xcb_visualtype_t* VisualOf(const xcb_screen_t* screen, xcb_visualid_t id)
+{
+    for (auto depth = xcb_screen_allowed_depths_iterator(screen); depth.rem > 0; xcb_depth_next(&depth)) {
+        for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem > 0; xcb_visualtype_next(&visual)) {
+            if (visual.data->visual_id == id)
+                return visual.data;
+        }
+    }
+    return nullptr;
+}
+
+// Whether a picture the server gave is laid out as QImage's RGB32: a 32-bit word a pixel in this
+// machine's byte order, red, green and blue from the high byte down (the top byte is padding, which RGB32 ignores).
+bool IsRgb32(xcb_connection_t* connection, const xcb_get_image_reply_t& image)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const auto hostOrder =
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
+    const xcb_visualtype_t* visual = VisualOf(ScreenOf(connection), image.visual);
+    return setup->image_byte_order == hostOrder && BitsPerPixel(setup, image.depth) == 32 && visual
+        && visual->red_mask == 0xff0000 && visual->green_mask == 0x00ff00 && visual->blue_mask == 0x0000ff;
 }
 
 // The whole of a window's property, or nothing when the server does not answer.
@@ -156,15 +196,29 @@ QList<QImage> XDisplay::Icons(const WindowId& window)
     return icons;
 }
 
+// Read through the connection the test holds: a screen grab is asked for again and again while the
+// test waits, and a tool started for each would cost far more than the picture itself.
 QImage XDisplay::Grab()
 {
-    const QByteArray png = RunToolChecked(QStringLiteral(IMPORT_PROGRAM),
-                                          {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")},
-                                          environment_, kToolTimeout);
-    QImage picture;
-    if (!picture.loadFromData(png, "PNG"))
-        throw std::runtime_error("the screen grab is no PNG picture");
-    return picture;
+    const xcb_screen_t* screen = ScreenOf(connection_);
+    auto image = Owned(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, screen->width_in_pixels,
+                      screen->height_in_pixels, UINT32_MAX),
+        nullptr));
+    if (!image)
+        throw std::runtime_error("the X server did not give the screen's picture");
+    if (!IsRgb32(connection_, *image))
+        throw std::runtime_error("the screen's pixels are not 24-bit colour in 32-bit words of this machine's byte order"
+                                 " (depth " + std::to_string(image->depth) + ")");
+    const int width = screen->width_in_pixels;
+    const int height = screen->height_in_pixels;
+    const int bytesPerLine = width * 4;
+    if (xcb_get_image_data_length(image.get()) < bytesPerLine * height)
+        throw std::runtime_error("the screen's picture is cut short");
+    // The picture takes the reply over and frees it with its last copy.
+    std::uint8_t* pixels = xcb_get_image_data(image.get());
+    return QImage(pixels, width, height, bytesPerLine, QImage::Format_RGB32, &std::free, image.release());
 }
 
 QByteArray XDisplay::Clipboard(const QString& type)

@@ -11,7 +11,7 @@ XServer::XServer()
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     // The server picks a free display number itself and writes it to standard output once it takes clients.
     // Without -noreset it resets whenever its last client leaves, and refuses whoever connects meanwhile:
-    // the test's short-lived tools (screen grabs, window queries) would now and then shut the editor out.
+    // the test's short-lived tools (window queries, keys, the clipboard) would now and then shut the editor out.
     process_.start(QStringLiteral(XVFB_PROGRAM),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
                     QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
