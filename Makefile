@@ -10,8 +10,10 @@ FUZZ_BUILD := build-fuzz
 CONFIGURE  := cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 NO_WINDOWS := -DCOL_EDITOR_GUI=OFF
 SANITIZERS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-# -O1 as the sanitizers advise, and only the line tables their reports read: far quicker to compile.
-SANITIZER_OPTIMIZATION := -O1 -g1 -DNDEBUG
+# Unoptimised, with only the line tables the sanitizers' reports read: the quickest to compile. The
+# sanitizers find the same faults at -O0; their advice of -O1 is for speed, and the tests spend their
+# time in Qt and the X server, not in our code.
+SANITIZER_OPTIMIZATION := -O0 -g1 -DNDEBUG
 # For every program of the sanitizer build, the test programs and the editor they start alike.
 # The leaks that the system's libraries keep till the end are suppressed by library, never ours.
 SANITIZER_OPTIONS := ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak-suppressions \
