@@ -21,6 +21,11 @@ WindowManager::WindowManager(XDisplay& display, const QString& program)
 {
     if (program.isEmpty())
         return;
+    // The first key the test's keyboard presses makes it the X server's keyboard, and every client is
+    // told of a new keyboard map; openbox then takes its key bindings back and sets them again, and
+    // an Alt+F4 pressed meanwhile went to the window instead. A person's keyboard is the server's
+    // from the start: so is the test's, with a Shift pressed before the window manager comes.
+    display.PressKeys(QStringLiteral("shift"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     DieWithParent(process_);
     environment.insert(QStringLiteral("DISPLAY"), display.Name());
