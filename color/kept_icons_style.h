@@ -16,7 +16,8 @@
 // With the same icons each time, each dialog finds what the last one drew.
 // Without this style and KeptHeaderIconsModel the soak's editor grew from 43.9 MB after round 10
 // to 56.5 MB by round 100, as the cache filled to its bound, and on to 58.0 MB by round 200; with
-// the cache's bound lowered to 1 MB instead, from 42.8 to 47.7 MB, steadily. With them, from 42.3 to 42.8 MB.
+// the cache's bound lowered to 1 MB instead, from 42.8 to 47.7 MB, steadily. With them it went
+// from 42.3 to 42.8 MB.
 class KeptIconsStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
