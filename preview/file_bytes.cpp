@@ -1,5 +1,7 @@
 #include "file_bytes.h"
 
+#include "system_calls.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,7 +24,7 @@ public:
     ~Descriptor()
     {
         if (fd_ >= 0)
-            ::close(fd_);
+            sys::close(fd_);
     }
 
     int Get() const { return fd_; }
@@ -30,7 +32,7 @@ public:
     {
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0;
+        return sys::close(fd) == 0;
     }
 
 private:
@@ -40,7 +42,7 @@ private:
 bool WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written = sys::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -57,7 +59,7 @@ int CreateSibling(const std::string& path, mode_t mode, std::string& siblingPath
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = ".col-save-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
         siblingPath = std::filesystem::path(path).replace_filename(name).string();
-        const int fd = ::open(siblingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int fd = sys::open(siblingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -73,10 +75,10 @@ std::optional<std::string> FinalTarget(const std::string& path)
     std::filesystem::path current = path;
     for (int link = 0; link <= kMostLinks; ++link) {
         struct stat status {};
-        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        if (sys::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return current.string();
         std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
-        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        const ssize_t length = sys::readlink(current.c_str(), target.data(), target.size());
         if (length < 0 || static_cast<std::size_t>(length) >= target.size())
             return std::nullopt;
         target.resize(static_cast<std::size_t>(length));
@@ -89,24 +91,24 @@ std::optional<std::string> FinalTarget(const std::string& path)
 // group as far as this user may give them. The owner first: changing it clears set-ID bits.
 void KeepWhatTheFileWas(int fd, const struct stat& replaced)
 {
-    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
-    ::fchmod(fd, replaced.st_mode & 07777);
+    if (sys::fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
+        (void)sys::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+    sys::fchmod(fd, replaced.st_mode & 07777);
 }
 
 // Makes the rename last through a power loss. Some file systems cannot sync a folder, and say so.
 bool SyncFolderOf(const std::string& path)
 {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    Descriptor handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return handle.Get() >= 0 && (::fsync(handle.Get()) == 0 || errno == EINVAL);
+    Descriptor handle(sys::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return handle.Get() >= 0 && (sys::fsync(handle.Get()) == 0 || errno == EINVAL);
 }
 
 // True for a regular file or a name that is free; a link counts as neither, as it would be replaced itself.
 bool RegularOrMissing(const std::string& path)
 {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0)
+    if (sys::lstat(path.c_str(), &status) != 0)
         return errno == ENOENT;
     return S_ISREG(status.st_mode);
 }
@@ -115,19 +117,19 @@ bool RegularOrMissing(const std::string& path)
 // following a link or waiting, and looked at, so that only the regular file judged before is written.
 ReplaceOutcome WriteInPlace(const std::string& path, std::string_view bytes)
 {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    Descriptor file(sys::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
     struct stat status {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0)
+    if (file.Get() < 0 || sys::fstat(file.Get(), &status) != 0)
         return ReplaceOutcome::Failed;
     if (!S_ISREG(status.st_mode))
         return ReplaceOutcome::NotARegularFile;
     if (!bytes.empty()) {
-        const int reserved = ::posix_fallocate(file.Get(), 0, static_cast<off_t>(bytes.size()));
+        const int reserved = sys::posix_fallocate(file.Get(), 0, static_cast<off_t>(bytes.size()));
         if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
             return ReplaceOutcome::Failed;
     }
-    const bool written = WriteAll(file.Get(), bytes) && ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0
-        && ::fsync(file.Get()) == 0;
+    const bool written = WriteAll(file.Get(), bytes) && sys::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0
+        && sys::fsync(file.Get()) == 0;
     return file.Close() && written ? ReplaceOutcome::Written : ReplaceOutcome::Failed;
 }
 
@@ -149,14 +151,14 @@ FileRead ReadFileBytes(const std::string& path, std::size_t limit)
     // Looked at before it is opened: opening a pipe waits for a writer, and opening a device may
     // do something of its own.
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
+    if (sys::stat(path.c_str(), &status) != 0)
         return {Outcome::CannotOpen, {}};
     if (const std::optional<Outcome> refused = refusal(status))
         return {*refused, {}};
 
     // Without waiting, and looked at again, in case something else took the name meanwhile.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0)
+    Descriptor file(sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.Get() < 0 || sys::fstat(file.Get(), &status) != 0)
         return {Outcome::CannotOpen, {}};
     if (const std::optional<Outcome> refused = refusal(status))
         return {*refused, {}};
@@ -170,7 +172,7 @@ FileRead ReadFileBytes(const std::string& path, std::size_t limit)
                 return {Outcome::TooLarge, {}};
             bytes.resize(std::min(2 * size, limit + 1));
         }
-        const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
+        const ssize_t got = sys::read(file.Get(), bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -192,7 +194,7 @@ ReplaceOutcome ReplaceFileBytes(const std::string& path, std::string_view bytes)
     if (!target)
         return ReplaceOutcome::Failed;
     struct stat replaced {};
-    const bool replacing = ::stat(target->c_str(), &replaced) == 0;
+    const bool replacing = sys::stat(target->c_str(), &replaced) == 0;
     if (replacing && !S_ISREG(replaced.st_mode))
         return ReplaceOutcome::NotARegularFile;
 
@@ -207,21 +209,21 @@ ReplaceOutcome ReplaceFileBytes(const std::string& path, std::string_view bytes)
     if (replacing)
         KeepWhatTheFileWas(sibling.Get(), replaced);
 
-    const bool written = WriteAll(sibling.Get(), bytes) && ::fsync(sibling.Get()) == 0;
+    const bool written = WriteAll(sibling.Get(), bytes) && sys::fsync(sibling.Get()) == 0;
     // Looked at again: what took the name meanwhile is not replaced either.
     if (!RegularOrMissing(*target)) {
-        ::unlink(siblingPath.c_str());
+        sys::unlink(siblingPath.c_str());
         return ReplaceOutcome::NotARegularFile;
     }
     if (sibling.Close() && written) {
-        if (::rename(siblingPath.c_str(), target->c_str()) == 0)
+        if (sys::rename(siblingPath.c_str(), target->c_str()) == 0)
             return SyncFolderOf(*target) ? ReplaceOutcome::Written : ReplaceOutcome::Failed;
         // A folder with the sticky bit, as shared folders have, lets only a file's owner replace it.
         if (replacing && (errno == EACCES || errno == EPERM)) {
-            ::unlink(siblingPath.c_str());
+            sys::unlink(siblingPath.c_str());
             return WriteInPlace(*target, bytes);
         }
     }
-    ::unlink(siblingPath.c_str());
+    sys::unlink(siblingPath.c_str());
     return ReplaceOutcome::Failed;
 }

@@ -4,6 +4,7 @@
 #include "command_error.h"
 #include "file_bytes.h"
 #include "open_scheme.h"
+#include "system_calls.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -61,21 +62,21 @@ std::string Failure(std::string_view what, const std::string& path, int error)
 int TakeLock(const std::string& path, int& error)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        const int fd = sys::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             error = errno;
             return -1;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (sys::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             error = 0;
-            ::close(fd);
+            sys::close(fd);
             return -1;
         }
         struct stat held {}, named {};
-        if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino
+        if (sys::fstat(fd, &held) == 0 && sys::stat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino
             && held.st_dev == named.st_dev)
             return fd;
-        ::close(fd);
+        sys::close(fd);
     }
     error = EAGAIN;
     return -1;
@@ -83,8 +84,8 @@ int TakeLock(const std::string& path, int& error)
 
 void ReleaseLock(const std::string& path, int fd)
 {
-    ::unlink(path.c_str());
-    ::close(fd);
+    sys::unlink(path.c_str());
+    sys::close(fd);
 }
 
 // The file's colours as a scheme that applies without an error; nothing when it is damaged.
@@ -109,8 +110,8 @@ std::optional<std::string> SetAside(const std::string& folder, const std::string
     const std::string stamp = std::to_string(std::time(nullptr)) + "-" + std::to_string(::getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path aside = fs::path(folder) / (std::string(kDamagedPrefix) + stamp + "-" + std::to_string(attempt) + ".col");
-        if (::access(aside.c_str(), F_OK) != 0) {
-            if (::rename(path.c_str(), aside.c_str()) != 0)
+        if (sys::access(aside.c_str(), F_OK) != 0) {
+            if (sys::rename(path.c_str(), aside.c_str()) != 0)
                 return std::nullopt;
             return aside.string();
         }
@@ -171,7 +172,7 @@ std::optional<RecoveryFile> RecoveryFile::Open(const std::string& folder, std::s
         const int lock = TakeLock(lockPath, error);
         if (lock >= 0) {
             const std::string holder = std::to_string(::getpid()) + "\n";
-            if (::ftruncate(lock, 0) == 0 && ::write(lock, holder.data(), holder.size()) == static_cast<ssize_t>(holder.size()))
+            if (sys::ftruncate(lock, 0) == 0 && sys::write(lock, holder.data(), holder.size()) == static_cast<ssize_t>(holder.size()))
                 return RecoveryFile(folder, slot, lock);
             why = Failure("cannot write", lockPath, errno);
             ReleaseLock(lockPath, lock);
@@ -228,11 +229,11 @@ RecoveryFile::Found RecoveryFile::TakeOver()
             continue;  // its editor runs
 
         struct stat status {};
-        if (::lstat(path.c_str(), &status) == 0) {
+        if (sys::lstat(path.c_str(), &status) == 0) {
             if (std::optional<SchemeText> text = ReadScheme(path)) {
                 found.left = Left{std::move(*text), status.st_mtime};
                 if (slot != slot_)
-                    ::rename(path.c_str(), path_.c_str());
+                    sys::rename(path.c_str(), path_.c_str());
             } else if (std::optional<std::string> aside = SetAside(folder_, path)) {
                 found.setAside.push_back(std::move(*aside));
             }
@@ -259,7 +260,7 @@ bool RecoveryFile::LeaveForLater()
             continue;
         const std::string path = SlotPath(folder_, slot, kSchemeExtension);
         struct stat status {};
-        const bool moved = ::lstat(path.c_str(), &status) != 0 && errno == ENOENT && ::rename(path_.c_str(), path.c_str()) == 0;
+        const bool moved = sys::lstat(path.c_str(), &status) != 0 && errno == ENOENT && sys::rename(path_.c_str(), path.c_str()) == 0;
         ReleaseLock(lockPath, lock);
         if (moved)
             return true;
@@ -274,5 +275,5 @@ bool RecoveryFile::Keep(const PreviewModel& model)
 
 void RecoveryFile::Remove()
 {
-    ::unlink(path_.c_str());
+    sys::unlink(path_.c_str());
 }
