@@ -7,6 +7,7 @@
 #include "program_identity.h"
 #include "qt_dialogs.h"
 #include "render_command.h"
+#include "toolkit_start.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -75,6 +76,14 @@ private:
     int count_ = 0;
 };
 
+// Where Qt cannot reach the window system it is told of, it tells why and fails, without the
+// abort and the core dump Qt would leave.
+QApplication StartToolkit(int& argc, char** argv)
+{
+    const FatalMessageEndsProgram fatalMessageEndsProgram(kNoDisplayExitStatus);
+    return QApplication(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,7 +113,7 @@ int main(int argc, char** argv)
         return kNoDisplayExitStatus;
     }
 
-    QApplication application(qtArguments.Count(), qtArguments.Words());
+    QApplication application = StartToolkit(qtArguments.Count(), qtArguments.Words());
     // The dialogs made for each use find the icons the last ones drew, rather than leave theirs behind.
     QApplication::setStyle(new KeptIconsStyle);
 

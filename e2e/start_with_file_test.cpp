@@ -173,6 +173,9 @@ TEST(CommandLineEndToEnd, OptionsAndAWrongCommandLineAreAnsweredWithoutADisplay)
         // Qt's options in either spelling.
         {{QStringLiteral("-platform=offscreen"), QStringLiteral("--version")}, 0, "col-editor " COL_EDITOR_VERSION "\n", ""},
         {{QStringLiteral("-platform=")}, 2, "", "col-editor: параметру «-platform» нужно значение\n" SEE_HELP},
+        // A window system that cannot be reached is told, without Qt's abort and core dump.
+        {{QStringLiteral("-platform=bogus")}, 1, "", "qt.qpa.plugin: Could not find the Qt platform plugin \"bogus\""},
+        {{QStringLiteral("-display"), QStringLiteral(":none")}, 1, "", "qt.qpa.xcb: could not connect to display :none"},
         // The toolkit would abort, with advice to reinstall it.
         {{QStringLiteral("scheme.col")}, 1, "", "col-editor: нет дисплея, на котором можно показать окно"},
         {{}, 1, "", "col-editor: нет дисплея, на котором можно показать окно"},
