@@ -63,8 +63,8 @@ check: configure
 
 .PHONY: install deb
 
-# The program, its launcher, its icon and the type of its files under PREFIX; DESTDIR stages
-# them elsewhere. Installed in place, the desktop's caches are brought up to date, as a package's
+# The program, its launcher, its icon, the type of its files, its metadata and its manual under
+# PREFIX; DESTDIR stages them elsewhere. Installed in place, the desktop's caches are brought up to date, as a package's
 # installation does through its triggers, so that ".col" files open with the editor at once.
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"

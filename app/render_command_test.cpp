@@ -2,6 +2,7 @@
 
 #include "encode_picture.h"
 #include "main_window_fixture.h"
+#include "render_moment.h"
 #include "same_pixels.h"
 
 #include <QDateTime>
@@ -63,6 +64,21 @@ TEST_F(RenderCommandTest, AnOutputThatCannotBeWrittenLeavesNothing)
         EXPECT_NE(WritePicture(picture, PathIn(output)), std::nullopt) << output;
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("taken.ppm")});
+}
+
+// As reproducible-builds.org asks: the moment in UTC, and a value that is no whole number of
+// seconds is an error rather than a guess.
+TEST(RenderMomentTest, SourceDateEpochIsTakenInUtc)
+{
+    const std::optional<QDateTime> moment = RenderMoment("1797249600");
+    ASSERT_TRUE(moment);
+    EXPECT_EQ(moment->timeSpec(), Qt::UTC);
+    EXPECT_EQ(moment->date(), QDate(2026, 12, 14));
+    EXPECT_EQ(moment->time(), QTime(12, 0));
+    EXPECT_EQ(RenderMoment("0")->date(), QDate(1970, 1, 1));
+    for (const char* wrong : {"", "noon", "-1", "12x", " 12", "1.5", "99999999999999999999"})
+        EXPECT_EQ(RenderMoment(wrong), std::nullopt) << '"' << wrong << '"';
+    EXPECT_EQ(RenderMoment(nullptr)->timeSpec(), Qt::LocalTime);
 }
 
 } // namespace
