@@ -64,8 +64,9 @@ check: configure
 .PHONY: install deb
 
 # The program, its launcher, its icon, the type of its files, its metadata and its manual under
-# PREFIX; DESTDIR stages them elsewhere. Installed in place, the desktop's caches are brought up to date, as a package's
-# installation does through its triggers, so that ".col" files open with the editor at once.
+# PREFIX; DESTDIR stages them elsewhere. Installed in place, the desktop's caches are brought up
+# to date, as a package's installation does through its triggers, so that ".col" files open with
+# the editor at once.
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 	$(if $(DESTDIR),,update-mime-database "$(PREFIX)/share/mime")

@@ -56,10 +56,9 @@ int RunRenderCommand(const CommandLine& commandLine)
     if (!picture)
         return 1;
     const QString output = QFile::decodeName(commandLine.output.c_str());
-    EncodedPicture encoded = EncodePicture(*picture, commandLine.output);
-    std::optional<QString> failure = encoded.failure.isEmpty() ? std::nullopt : std::optional(encoded.failure);
-    if (!failure)
-        failure = WritePicture(encoded.bytes, output);
+    const EncodedPicture encoded = EncodePicture(*picture, commandLine.output);
+    const std::optional<QString> failure =
+        encoded.failure.isEmpty() ? WritePicture(encoded.bytes, output) : std::optional(encoded.failure);
     if (failure) {
         std::fprintf(stderr, "col-editor: картинка не записана в %s: %s\n",
                      QDir::toNativeSeparators(output).toUtf8().constData(), failure->toUtf8().constData());

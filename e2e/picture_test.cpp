@@ -5,8 +5,8 @@
 #include "wait_until.h"
 #include "window_points.h"
 
-#include <QDir>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
