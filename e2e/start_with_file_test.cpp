@@ -214,9 +214,9 @@ TEST(CommandLineEndToEnd, AnswersThatCannotBeWrittenFailWithALineOnStandardError
     }
 }
 
-// At twice the density the window is 1232 pixels wide: at its place it would reach 184 pixels past
-// the right edge of a 1280 x 1024 screen, where "X" could not be reached. It moves left only as
-// far as it must.
+// At twice the density the main window is 1232 pixels wide: at its place it would reach 184 pixels
+// past the right edge of a 1280 x 1024 screen, where "X" could not be reached. It moves left only
+// as far as it must; the about window fits at its own place.
 TEST(WindowPlaceEndToEnd, AtTwiceTheDensityTheWholeWindowIsOnASmallScreen)
 {
     const QRect screen(0, 0, 1280, 1024);
@@ -234,9 +234,20 @@ TEST(WindowPlaceEndToEnd, AtTwiceTheDensityTheWholeWindowIsOnASmallScreen)
         return !shown.isEmpty();
     });
     const QRect window = display.Geometry(shown.constFirst());
-    EXPECT_EQ(window.size(), WindowPoints::kMainWindowSize * 2) << editor.Report().toStdString();
+    ASSERT_EQ(window.size(), WindowPoints::kMainWindowSize * 2) << editor.Report().toStdString();
     EXPECT_TRUE(screen.contains(window)) << window.x() << ", " << window.y();
     EXPECT_EQ(window.topLeft(), QPoint(screen.width() - window.width(), 104 * 2));
+
+    display.Click(window.topLeft() + WindowPoints::kAboutButton * 2);
+    QRect about;
+    WaitUntil("the about window to show", [&] {
+        for (const WindowId& shownWindow : display.VisibleWindows({QStringLiteral("--classname"), QStringLiteral("^col-editor$")})) {
+            if (display.Geometry(shownWindow).size() == WindowPoints::kAboutWindowSize * 2)
+                about = display.Geometry(shownWindow);
+        }
+        return !about.isEmpty();
+    });
+    EXPECT_EQ(about.topLeft(), QPoint(221, 155) * 2);
 }
 
 } // namespace
