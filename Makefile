@@ -7,6 +7,7 @@ SOAK_ROUNDS ?= 200
 
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
+DEB_BUILD  := build-deb
 CONFIGURE  := cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 NO_WINDOWS := -DCOL_EDITOR_GUI=OFF
 SANITIZERS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
@@ -19,7 +20,7 @@ SANITIZER_OPTIMIZATION := -O0 -g1 -DNDEBUG
 SANITIZER_OPTIONS := ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak-suppressions \
 	UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all deps test-deps bench-deps configure build run check test sanitize fuzz soak bench clean
+.PHONY: all deps test-deps bench-deps package-deps configure build run check test sanitize fuzz soak bench clean
 # Steps run one after another in the order listed; ninja does the parallel work inside each.
 .NOTPARALLEL:
 
@@ -31,6 +32,8 @@ test-deps:
 	@scripts/install-deps tests
 bench-deps:
 	@scripts/install-deps bench
+package-deps:
+	@scripts/install-deps package
 
 $(BUILD)/build.ninja: CMakeLists.txt | deps
 	$(CONFIGURE) -B $(BUILD)
@@ -45,30 +48,43 @@ $(FUZZ_BUILD)/build.ninja: CMakeLists.txt | test-deps
 
 configure: deps $(BUILD)/build.ninja
 
+# The editor and the files installed with it; the tests only where they run.
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target installed
 
 run: build
 	$(BUILD)/bin/col-editor
 
 # The quick loop while changing the code: the plain build's unit and window tests.
-check: build
+check: configure
+	cmake --build $(BUILD) -j $(JOBS)
 	@echo "make check: unit and window tests of the plain build; make test runs every test"
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --exclude-regex '^(e2e\.|install$$)'
 
 .PHONY: install deb
 
-# The program, its launcher, its icon and the type of its files under PREFIX; DESTDIR stages
-# them elsewhere. Installed in place, the desktop's caches are brought up to date, as a package's
-# installation does through its triggers, so that ".col" files open with the editor at once.
+# The program, its launcher, its icon, the type of its files, its metadata and its manual under
+# PREFIX; DESTDIR stages them elsewhere. Installed in place, the desktop's caches are brought up
+# to date, as a package's installation does through its triggers, so that ".col" files open with
+# the editor at once.
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 	$(if $(DESTDIR),,update-mime-database "$(PREFIX)/share/mime")
 	$(if $(DESTDIR),,update-desktop-database "$(PREFIX)/share/applications")
 
-# A Debian package for /usr, with the dependencies dpkg-shlibdeps finds.
-deb: build
-	cd $(BUILD) && cpack
+# A Debian package for /usr, with the dependencies dpkg-shlibdeps finds, built as Debian builds
+# packages: in a folder of its own, without the tests, with the compiler's and the linker's flags
+# of dpkg-buildflags (hardening included) and none of a CMake build type. It fails unless lintian
+# finds no error or warning and its metadata and launcher pass their validators.
+DEB_FLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+deb: deps package-deps
+	cmake -S . -G Ninja -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+		"-DCMAKE_CXX_FLAGS=$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+		"-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)" -DCMAKE_STRIP=$(CURDIR)/scripts/debian-strip
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	rm -f $(DEB_BUILD)/col-editor_*.deb
+	cd $(DEB_BUILD) && cpack
+	scripts/check-package $(DEB_BUILD)/col-editor_*.deb
 
 # Every test under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer: the plain C++
 # folders, the windows on Qt's offscreen platform, the monkey test, the end-to-end tests on X and
@@ -107,4 +123,4 @@ bench: bench-deps configure
 	$(MAKE) fuzz FUZZ_SECONDS=30 MIN_INPUTS_PER_SECOND=10000
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

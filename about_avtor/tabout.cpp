@@ -15,6 +15,7 @@
 #include "shell_frame.h"
 #include "title_strip.h"
 #include "window_font.h"
+#include "window_place.h"
 
 #include <QShortcut>
 #include <QUrl>
@@ -122,7 +123,7 @@ Tabout::Tabout(Dialogs& dialogs, const QString& webAddress, QWidget* parent)
     // Only the main window's closing ends the program, whether this one is up or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(kWindowSize);
-    move(kWindowPosition);
+    PlaceWindow(*this, kWindowPosition);
     setFont(WindowFont(kEightPointPixels));
     SetPaletteColour(*this, QPalette::Window, FromTColor(kDesktopButtonFace));
     SetPaletteColour(*this, QPalette::WindowText, FromTColor(kDesktopWindowText));

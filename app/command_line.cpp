@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "picture_format.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -136,15 +138,25 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
             if (!option)
                 return Refused("неизвестный параметр «" + std::string(argument) + "»");
             result.windowSystemNamed |= option->name == "platform" || option->name == "display";
-            if (option->takesValue && !valueAttached && ++i == arguments.size())
-                return Refused("параметру «" + std::string(argument) + "» нужно значение");
+            result.qtArguments.push_back("-" + std::string(option->name));
+            if (!option->takesValue)
+                continue;
+            const std::string_view name = argument.substr(0, argument.find('='));
+            if (!valueAttached && ++i == arguments.size())
+                return Refused("параметру «" + std::string(name) + "» нужно значение");
+            const std::string_view value = valueAttached ? argument.substr(name.size() + 1) : arguments[i];
+            if (value.empty())
+                return Refused("параметру «" + std::string(name) + "» нужно значение");
+            result.qtArguments.emplace_back(value);
         }
     }
     if (renderOptionsGiven && !renderAsked)
         return Refused("--output и --scale — только вместе с --render");
     if (renderAsked && result.action == CommandLine::Action::Run) {
         if (result.output.empty())
-            return Refused("для --render нужен --output ФАЙЛ.png");
+            return Refused("для --render нужен --output КАРТИНКА.png");
+        if (!PictureFormatOf(result.output))
+            return Refused(UnknownPictureFormatText(result.output));
         result.action = CommandLine::Action::Render;
     }
     if (result.action != CommandLine::Action::Run && result.action != CommandLine::Action::Render)
@@ -162,14 +174,25 @@ std::string HelpText()
            "  -h, --help     показать эту справку и выйти\n"
            "      --version  показать версию программы и выйти\n"
            "      --render ФАЙЛ.col  открыть ФАЙЛ, как через «Открыть», записать картинку окна\n"
-           "                 с его цветами в PNG и выйти; экран для этого не нужен\n"
-           "      --output КАРТИНКА.png  куда записать картинку\n"
+           "                 с его цветами и выйти; экран для этого не нужен\n"
+           "      --output КАРТИНКА.png  куда записать картинку; формат по расширению:\n"
+           "                 " + std::string(kPictureSuffixesText) + "\n"
            "      --scale N  плотность картинки, от 1 до 8: 2 — вдвое больше точек, как на\n"
            "                 экране высокой плотности\n"
            "      --         дальше только имя файла, даже если оно начинается с «-»\n"
            "\n"
            "Картинки всех схем папки, каждая рядом со своим файлом:\n"
-           "  for f in папка/*.col; do col-editor --render \"$f\" --output \"${f%.col}.png\"; done\n";
+           "  for f in папка/*.col; do col-editor --render \"$f\" --output \"${f%.col}.png\"; done\n"
+           "Дата и время на картинке — текущие, а если задана переменная SOURCE_DATE_EPOCH,\n"
+           "то этот момент по UTC: картинка одного файла тогда всякий раз та же до байта.\n"
+           "\n"
+           "Об ошибках сообщайте по адресу <" COL_EDITOR_BUG_ADDRESS ">.\n"
+           "Домашняя страница col-editor: <" COL_EDITOR_HOME_PAGE ">\n";
+}
+
+std::string RefusalText(const std::string& complaint)
+{
+    return "col-editor: " + complaint + "\nПо команде «col-editor --help» можно получить дополнительную информацию.\n";
 }
 
 std::string VersionText()

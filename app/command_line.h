@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the command line asks of the program. It is read before any window can be opened, so
 // that the answers to --help, --version and a wrong command line need no display.
@@ -12,8 +13,8 @@ struct CommandLine {
         Run,          // start the editor, and open `file` if one is named
         ShowHelp,     // print HelpText() to standard output
         ShowVersion,  // print VersionText() to standard output
-        Refuse,       // print `complaint` and HelpText() to standard error
-        Render,       // draw the window with `file` opened into the PNG `output`, at `scale`, and exit
+        Refuse,       // print RefusalText(complaint) to standard error
+        Render,       // draw the window with `file` opened into the picture `output`, at `scale`, and exit
     };
 
     Action action = Action::Run;
@@ -23,6 +24,9 @@ struct CommandLine {
     int scale = 1;
     // Qt is told here which window system or display to use (-platform, -display).
     bool windowSystemNamed = false;
+    // Qt's own options, each name and each value a word of its own: Qt reads "-platform=xcb" as
+    // nothing and would then start on no window system at all.
+    std::vector<std::string> qtArguments;
 };
 
 // `arguments` without the program's name. Qt's own options (-platform, -session, ...) are let
@@ -31,6 +35,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 std::string HelpText();
 std::string VersionText();
+// One line naming what was wrong and one pointing to --help, as GNU programs answer.
+std::string RefusalText(const std::string& complaint);
 
 // The exit status of a refused command line.
 inline constexpr int kUsageExitStatus = 2;

@@ -1,7 +1,9 @@
 #include "command_line.h"
+#include "picture_format.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +71,14 @@ TEST(CommandLineTest, TellsWhatToDo)
         {{"--output", "a.png"}, Action::Refuse, std::nullopt},
         {{"a.col", "--scale", "2"}, Action::Refuse, std::nullopt},
         {{"--render", "a.col", "--output", "a.png", "--scale"}, Action::Refuse, std::nullopt},
+        // The output's suffix names a format the picture is written in.
+        {{"--render", "a.col", "--output", "a.gif"}, Action::Refuse, std::nullopt},
+        {{"--render", "a.col", "--output", "png"}, Action::Refuse, std::nullopt},
+        {{"--render", "a.col", "--output", "a.png/"}, Action::Refuse, std::nullopt},
+        // Qt's options with their value attached, as with it apart; but not without one.
+        {{"-platform=offscreen", "scheme.col"}, Action::Run, "scheme.col"},
+        {{"-platform="}, Action::Refuse, std::nullopt},
+        {{"--display=", ":1"}, Action::Refuse, std::nullopt},
     };
     for (const CommandLineCase& c : cases) {
         const CommandLine parsed = ParseCommandLine(c.arguments);
@@ -101,6 +111,40 @@ TEST(CommandLineTest, ReadsTheRenderCommandInEitherSpelling)
     }
 }
 
+// Qt reads its options as a word for the name and one for the value, and nothing else.
+TEST(CommandLineTest, QtIsGivenItsOptionsInTheFormItReads)
+{
+    struct QtCase {
+        std::vector<std::string_view> arguments;
+        std::vector<std::string> qtArguments;
+    };
+    const std::vector<QtCase> cases{
+        {{"scheme.col"}, {}},
+        {{"-platform=offscreen"}, {"-platform", "offscreen"}},
+        {{"-platform", "offscreen"}, {"-platform", "offscreen"}},
+        {{"--platform", "wayland", "scheme.col"}, {"-platform", "wayland"}},
+        {{"--display=:1", "-style=Fusion", "-reverse"}, {"-display", ":1", "-style", "Fusion", "-reverse"}},
+        {{"-session=1234abcd", "--", "-odd.col"}, {"-session", "1234abcd"}},
+        {{"--render=a.col", "--output=a.png", "-platform=xcb"}, {"-platform", "xcb"}},
+    };
+    for (const QtCase& c : cases) {
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.qtArguments, c.qtArguments) << Shown(c.arguments);
+        EXPECT_EQ(parsed.windowSystemNamed, !c.qtArguments.empty() && c.qtArguments[0] != "-session") << Shown(c.arguments);
+    }
+}
+
+TEST(CommandLineTest, ThePicturesFormatIsTheOutputsSuffix)
+{
+    const std::vector<std::pair<std::string_view, std::optional<std::string_view>>> cases{
+        {"a.png", "png"},       {"out/A.PNG", "png"}, {"a.jpg", "jpeg"}, {"a.jpeg", "jpeg"}, {"a.JPG", "jpeg"},
+        {"a.bmp", "bmp"},       {"a.ppm", "ppm"},     {"a.gif", std::nullopt}, {"a.png.txt", std::nullopt},
+        {"png", std::nullopt},  {"a.", std::nullopt}, {"a.pngx", std::nullopt},
+    };
+    for (const auto& [output, format] : cases)
+        EXPECT_EQ(PictureFormatOf(output), format) << output;
+}
+
 TEST(CommandLineTest, TheScaleIsAWholeNumberFromOneToTheLargest)
 {
     for (const std::string_view scale : {"0", "9", "-1", "1.5", "2x", "", " 2", "99999999999"}) {
@@ -127,6 +171,19 @@ TEST(CommandLineTest, HelpShowsTheUsageAndVersionTheProgramsVersion)
     // A name that starts with a dash needs "--" before it.
     EXPECT_NE(HelpText().find("\n      --         "), std::string::npos);
     EXPECT_EQ(VersionText(), "col-editor " COL_EDITOR_VERSION "\n");
+}
+
+// As GNU programs do: the help ends with where faults go and the home page; a refusal is one
+// line naming what was wrong and one pointing to the help.
+TEST(CommandLineTest, HelpEndsWithWhereToReportAndARefusalPointsToIt)
+{
+    EXPECT_TRUE(HelpText().ends_with("\n\nОб ошибках сообщайте по адресу <col-editor@example.org>.\n"
+                                     "Домашняя страница col-editor: <https://col-editor.example.org>\n"))
+        << HelpText();
+    const std::vector<std::string_view> unknown{"--bogus"};
+    EXPECT_EQ(RefusalText(ParseCommandLine(unknown).complaint),
+              "col-editor: неизвестный параметр «--bogus»\n"
+              "По команде «col-editor --help» можно получить дополнительную информацию.\n");
 }
 
 } // namespace

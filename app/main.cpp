@@ -1,11 +1,13 @@
 #include "about_on_request.h"
 #include "command_line.h"
 #include "display_check.h"
+#include "held_messages.h"
 #include "kept_icons_style.h"
 #include "program_icon.h"
 #include "program_identity.h"
 #include "qt_dialogs.h"
 #include "render_command.h"
+#include "toolkit_start.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,10 +47,41 @@ std::optional<int> AnswerCommandLine(const CommandLine& commandLine)
     case CommandLine::Action::ShowVersion:
         return Print(VersionText());
     case CommandLine::Action::Refuse:
-        std::fprintf(stderr, "col-editor: %s\n%s", commandLine.complaint.c_str(), HelpText().c_str());
+        std::fputs(RefusalText(commandLine.complaint).c_str(), stderr);
         return kUsageExitStatus;
     }
     return kUsageExitStatus;
+}
+
+// The program's name and Qt's options in the form Qt reads: what Qt is given in place of argv.
+class QtArguments {
+public:
+    QtArguments(const char* programName, const std::vector<std::string>& options)
+        : words_{programName}
+    {
+        words_.insert(words_.end(), options.begin(), options.end());
+        for (std::string& word : words_)
+            pointers_.push_back(word.data());
+        pointers_.push_back(nullptr);
+        count_ = static_cast<int>(words_.size());
+    }
+
+    // Qt keeps both for the program's life and takes its options out of them.
+    int& Count() { return count_; }
+    char** Words() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> words_;
+    std::vector<char*> pointers_;
+    int count_ = 0;
+};
+
+// Where Qt cannot reach the window system it is told of, it tells why and fails, without the
+// abort and the core dump Qt would leave.
+QApplication StartToolkit(int& argc, char** argv)
+{
+    const FatalMessageEndsProgram fatalMessageEndsProgram(kNoDisplayExitStatus);
+    return QApplication(argc, argv);
 }
 
 } // namespace
@@ -58,11 +92,16 @@ int main(int argc, char** argv)
     const CommandLine commandLine = ParseCommandLine(arguments);
     if (const std::optional<int> status = AnswerCommandLine(commandLine))
         return *status;
+    QtArguments qtArguments(argv[0], commandLine.qtArguments);
     if (commandLine.action == CommandLine::Action::Render) {
         // Drawn off any screen, so that a picture needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        const QApplication application(argc, argv);
-        return RunRenderCommand(commandLine);
+        const HeldMessages toolkitMessages;
+        const QApplication application(qtArguments.Count(), qtArguments.Words());
+        const int status = RunRenderCommand(commandLine);
+        if (status != 0)
+            toolkitMessages.PrintHeld();
+        return status;
     }
     // Qt would abort there, with advice to reinstall it.
     const auto variable = [](const char* name) {
@@ -74,7 +113,7 @@ int main(int argc, char** argv)
         return kNoDisplayExitStatus;
     }
 
-    QApplication application(argc, argv);
+    QApplication application = StartToolkit(qtArguments.Count(), qtArguments.Words());
     // The dialogs made for each use find the icons the last ones drew, rather than leave theirs behind.
     QApplication::setStyle(new KeptIconsStyle);
 

@@ -2,16 +2,18 @@
 
 #include "command_line.h"
 #include "console_dialogs.h"
+#include "encode_picture.h"
+#include "render_moment.h"
 #include "tform1.h"
 #include "window_picture.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QSaveFile>
 
 #include <cstdio>
+#include <cstdlib>
 
 std::optional<QImage> RenderScheme(const std::string& fileName, int scale, const QDateTime& moment)
 {
@@ -27,15 +29,14 @@ std::optional<QImage> RenderScheme(const std::string& fileName, int scale, const
     return WindowPicture(window, scale).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<QString> WritePng(const QImage& picture, const QString& path)
+std::optional<QString> WritePicture(const QByteArray& bytes, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture)) {
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        return writer.errorString();
+        return file.errorString();
     }
     if (!file.commit())
         return file.errorString();
@@ -44,12 +45,21 @@ std::optional<QString> WritePng(const QImage& picture, const QString& path)
 
 int RunRenderCommand(const CommandLine& commandLine)
 {
-    const std::optional<QImage> picture = RenderScheme(*commandLine.file, commandLine.scale,
-                                                       QDateTime::currentDateTime());
+    const char* sourceDateEpoch = std::getenv("SOURCE_DATE_EPOCH");
+    const std::optional<QDateTime> moment = RenderMoment(sourceDateEpoch);
+    if (!moment) {
+        std::fprintf(stderr, "col-editor: SOURCE_DATE_EPOCH «%s» — не целое число секунд с 1970-01-01 00:00 UTC\n",
+                     sourceDateEpoch);
+        return 1;
+    }
+    const std::optional<QImage> picture = RenderScheme(*commandLine.file, commandLine.scale, *moment);
     if (!picture)
         return 1;
     const QString output = QFile::decodeName(commandLine.output.c_str());
-    if (const std::optional<QString> failure = WritePng(*picture, output)) {
+    const EncodedPicture encoded = EncodePicture(*picture, commandLine.output);
+    const std::optional<QString> failure =
+        encoded.failure.isEmpty() ? WritePicture(encoded.bytes, output) : std::optional(encoded.failure);
+    if (failure) {
         std::fprintf(stderr, "col-editor: картинка не записана в %s: %s\n",
                      QDir::toNativeSeparators(output).toUtf8().constData(), failure->toUtf8().constData());
         return 1;

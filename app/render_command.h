@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -15,10 +16,10 @@ class QDateTime;
 // show in a box goes to standard error, and then there is no picture.
 std::optional<QImage> RenderScheme(const std::string& fileName, int scale, const QDateTime& moment);
 
-// Writes `picture` as a PNG at `path` through a temporary file, so that a write that fails leaves
-// no part of a picture behind; the reason when it fails.
-std::optional<QString> WritePng(const QImage& picture, const QString& path);
+// Writes the `bytes` of a picture at `path` through a temporary file, so that a write that fails
+// leaves no part of a picture behind; the reason when it fails.
+std::optional<QString> WritePicture(const QByteArray& bytes, const QString& path);
 
-// `col-editor --render`: the picture of the file the command line names, taken now, written to
-// its output. The exit status.
+// `col-editor --render`: the picture of the file the command line names, taken now or at
+// SOURCE_DATE_EPOCH, written to its output in the format of its name. The exit status.
 int RunRenderCommand(const CommandLine& commandLine);

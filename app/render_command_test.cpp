@@ -1,6 +1,8 @@
 #include "render_command.h"
 
+#include "encode_picture.h"
 #include "main_window_fixture.h"
+#include "render_moment.h"
 #include "same_pixels.h"
 
 #include <QDateTime>
@@ -36,7 +38,9 @@ TEST_F(RenderCommandTest, TheRenderedPictureOfASavedSchemeIsTheWindowsOwn)
         const std::optional<QImage> rendered = RenderScheme(QFile::encodeName(PathIn(name.c_str()) + ".col").toStdString(), Scale(), kMoment);
         ASSERT_TRUE(rendered) << scheme.name;
         const QString png = PathIn(name.c_str()) + ".png";
-        ASSERT_EQ(WritePng(*rendered, png), std::nullopt) << scheme.name;
+        const EncodedPicture encoded = EncodePicture(*rendered, png.toStdString());
+        ASSERT_EQ(encoded.failure, QString()) << scheme.name;
+        ASSERT_EQ(WritePicture(encoded.bytes, png), std::nullopt) << scheme.name;
         const QImage written(png);
         EXPECT_EQ(written.size(), form.size() * Scale()) << scheme.name;
         EXPECT_TRUE(SamePixels(written, Grabbed())) << scheme.name;
@@ -54,13 +58,27 @@ TEST_F(RenderCommandTest, AFileThatDoesNotOpenGivesNoPicture)
 // Into a folder that is not there, or where a folder stands: the reason, and nothing left behind.
 TEST_F(RenderCommandTest, AnOutputThatCannotBeWrittenLeavesNothing)
 {
-    QImage picture(form.size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.png")));
-    for (const char* output : {"missing/out.png", "taken.png"})
-        EXPECT_NE(WritePng(picture, PathIn(output)), std::nullopt) << output;
+    const QByteArray picture("P3\n1 1\n255\n255 255 255\n");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.ppm")));
+    for (const char* output : {"missing/out.ppm", "taken.ppm"})
+        EXPECT_NE(WritePicture(picture, PathIn(output)), std::nullopt) << output;
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("taken.png")});
+              QStringList{QStringLiteral("taken.ppm")});
+}
+
+// As reproducible-builds.org asks: the moment in UTC, and a value that is no whole number of
+// seconds is an error rather than a guess.
+TEST(RenderMomentTest, SourceDateEpochIsTakenInUtc)
+{
+    const std::optional<QDateTime> moment = RenderMoment("1797249600");
+    ASSERT_TRUE(moment);
+    EXPECT_EQ(moment->timeSpec(), Qt::UTC);
+    EXPECT_EQ(moment->date(), QDate(2026, 12, 14));
+    EXPECT_EQ(moment->time(), QTime(12, 0));
+    EXPECT_EQ(RenderMoment("0")->date(), QDate(1970, 1, 1));
+    for (const char* wrong : {"", "noon", "-1", "12x", " 12", "1.5", "99999999999999999999"})
+        EXPECT_EQ(RenderMoment(wrong), std::nullopt) << '"' << wrong << '"';
+    EXPECT_EQ(RenderMoment(nullptr)->timeSpec(), Qt::LocalTime);
 }
 
 } // namespace

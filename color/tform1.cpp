@@ -27,6 +27,7 @@
 #include "title_strip.h"
 #include "window_font.h"
 #include "window_picture.h"
+#include "window_place.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -73,7 +74,7 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kProgramTitle);
     setFixedSize(kWindowSize);
-    move(kWindowPosition);
+    PlaceWindow(*this, kWindowPosition);
     setFont(WindowFont(kEightPointPixels));
     SetPaletteColour(*this, QPalette::Window, FromTColor(kMainWindowColour));
     SetPaletteColour(*this, QPalette::WindowText, FromTColor(kDesktopWindowText));

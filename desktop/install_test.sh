@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder as a package would (prefix /usr) and checks
-# that exactly the program, its launcher, its icon and the type of its files arrive, in
-# the places and sizes desktops look for, that the launcher is valid and points at them,
-# and that a desktop reading that folder gives ".col" files the type and the launcher as
-# their handler.
+# that exactly the program, its launcher, its icon, the type of its files, its metadata, manual,
+# copyright and changelog arrive, in the places and sizes desktops look for, that the launcher
+# is valid and points at them, and that a desktop reading that folder gives ".col" files the
+# type and the launcher as their handler.
 # usage: install_test.sh CMAKE BUILD_DIR APP_ID MIME_TYPE DESKTOP_FILE_VALIDATE FILE
 #          UPDATE_MIME_DATABASE UPDATE_DESKTOP_DATABASE GIO
 set -euo pipefail
@@ -27,7 +27,11 @@ expected=$(printf '%s\n' \
   "$icons/scalable/apps/$app_id.svg" \
   "$icons/48x48/apps/$app_id.png" \
   "$icons/128x128/apps/$app_id.png" \
-  "$icons/256x256/apps/$app_id.png" | sort)
+  "$icons/256x256/apps/$app_id.png" \
+  "usr/share/metainfo/$app_id.metainfo.xml" \
+  usr/share/man/man1/col-editor.1.gz \
+  usr/share/doc/col-editor/copyright \
+  usr/share/doc/col-editor/changelog.gz | sort)
 installed=$(cd "$root" && find . -type f -printf '%P\n' | sort)
 [ "$installed" = "$expected" ] ||
   fail "installed files differ from the expected ones:"$'\n'"$(diff <(echo "$expected") <(echo "$installed") || true)"
@@ -47,8 +51,9 @@ if [ -f "$root/$launcher" ]; then
     fail "desktop-file-validate:"$'\n'"$report"
   fi
   key() { sed -n "s/^$1=//p" "$root/$launcher"; }
-  [ "$(key Name)" = "Редактор цветовых схем M55 / S55" ] || fail "the launcher's Name is '$(key Name)'"
-  [ -n "$(key 'Name\[en\]')" ] || fail "the launcher has no English name"
+  # English by default, as desktops of every other language show it, and Russian in Russian.
+  [ "$(key Name)" = "Colour Scheme Editor M55 / S55" ] || fail "the launcher's Name is '$(key Name)'"
+  [ "$(key 'Name\[ru\]')" = "Редактор цветовых схем M55 / S55" ] || fail "the launcher's Russian name is '$(key 'Name\[ru\]')'"
   command=$(key Exec)
   [ -x "$root/usr/bin/${command%% *}" ] || fail "the launcher's command '$command' is not the installed program"
   [ "${command#* }" = "%f" ] || fail "the launcher's command '$command' does not take one file (%f)"

@@ -5,9 +5,11 @@
 #include "wait_until.h"
 #include "window_points.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -105,12 +107,19 @@ struct Finished {
 // terminal, with its runtime folder.
 class RenderEndToEnd : public testing::Test {
 protected:
-    Finished RunWithoutDisplay(const QStringList& arguments)
+    // `extra` adds to the environment or, with an empty value, takes a variable out.
+    Finished RunWithoutDisplay(const QStringList& arguments, const QProcessEnvironment& extra = {})
     {
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        for (const QString& name : extra.keys()) {
+            if (extra.value(name).isEmpty())
+                environment.remove(name);
+            else
+                environment.insert(name, extra.value(name));
+        }
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(folder_.path());
@@ -163,15 +172,52 @@ TEST_F(RenderEndToEnd, APictureNeedsNoDisplayAndIsDrawnAfreshAtTwiceTheDensity)
                                       QStringLiteral("copper@2x.png")}));
 }
 
+// One file at one SOURCE_DATE_EPOCH gives the same bytes at every run, whatever the clock says;
+// another moment another picture. The suffix chooses the format. Without a runtime folder the
+// toolkit would warn: a picture made says nothing.
+TEST_F(RenderEndToEnd, OneFileAtOneMomentGivesTheSameBytesInTheFormatOfTheSuffix)
+{
+    Write(QStringLiteral("copper.col"), BuiltinFile("copper"));
+    const auto render = [&](const QString& output, const char* epoch) {
+        QProcessEnvironment at;
+        at.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::fromLatin1(epoch));
+        at.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+        const Finished run = RunWithoutDisplay({QStringLiteral("--render"), QStringLiteral("copper.col"),
+                                                QStringLiteral("--output"), output}, at);
+        EXPECT_EQ(run.exitCode, 0) << output.toStdString() << ": " << run.error.toStdString();
+        EXPECT_EQ(run.error.toStdString(), "") << output.toStdString();
+        return FileContents(folder_.filePath(output));
+    };
+    const QByteArray first = render(QStringLiteral("first.png"), "1797249600");
+    EXPECT_EQ(render(QStringLiteral("again.png"), "1797249600"), first);
+    EXPECT_NE(render(QStringLiteral("next day.png"), "1797336000"), first);
+
+    struct Format {
+        const char* output;
+        const char* format;  // as Qt reads the file's own bytes
+    };
+    for (const Format& f : {Format{"a.png", "png"}, Format{"a.jpg", "jpeg"}, Format{"a.JPEG", "jpeg"},
+                            Format{"a.bmp", "bmp"}, Format{"a.ppm", "ppm"}}) {
+        const QString output = QString::fromLatin1(f.output);
+        QByteArray bytes = render(output, "1797249600");
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        EXPECT_EQ(reader.format().toStdString(), f.format) << f.output;
+        EXPECT_EQ(reader.size(), WindowPoints::kMainWindowSize) << f.output;
+    }
+}
+
 // The messages "Открыть" shows in a box, on standard error; and no picture, not even a part of one.
 TEST_F(RenderEndToEnd, WhatCannotBeDoneIsToldAndLeavesNoPicture)
 {
     const QString notes = Write(QStringLiteral("notes.col"), "255 255 255 100\nnot a scheme\n");
     const QString scheme = Write(QStringLiteral("bronze.col"), BuiltinFile("bronze"));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder.png")));
     struct Case {
         QStringList arguments;
         QString error;  // the start of what goes to standard error
         qsizetype lines = 1;
+        int exitCode = 1;  // 2: the command line is refused before anything is drawn
     };
     const std::array cases{
         Case{{QStringLiteral("--render"), QStringLiteral("notes.col"), QStringLiteral("--output"), QStringLiteral("notes.png")},
@@ -181,16 +227,22 @@ TEST_F(RenderEndToEnd, WhatCannotBeDoneIsToldAndLeavesNoPicture)
         Case{{QStringLiteral("--render"), scheme, QStringLiteral("--output"), QStringLiteral("no/such/folder.png")},
              QStringLiteral("col-editor: картинка не записана в no/such/folder.png: ")},
         Case{{QStringLiteral("--render"), scheme, QStringLiteral("--output"), QStringLiteral(".")},
-             QStringLiteral("col-editor: картинка не записана в .: ")},
+             QStringLiteral("col-editor: неизвестный формат картинки «.»: "), 2, 2},
+        Case{{QStringLiteral("--render"), scheme, QStringLiteral("--output"), QStringLiteral("./")},
+             QStringLiteral("col-editor: неизвестный формат картинки «./»: "), 2, 2},
+        Case{{QStringLiteral("--render"), scheme, QStringLiteral("--output"), QStringLiteral("shot.gif")},
+             QStringLiteral("col-editor: неизвестный формат картинки «shot.gif»: "), 2, 2},
+        Case{{QStringLiteral("--render"), scheme, QStringLiteral("--output"), QStringLiteral("folder.png")},
+             QStringLiteral("col-editor: картинка не записана в folder.png: ")},
     };
     for (const Case& c : cases) {
         const std::string shown = c.arguments.join(u' ').toStdString();
         const Finished run = RunWithoutDisplay(c.arguments);
-        EXPECT_EQ(run.exitCode, 1) << shown;
+        EXPECT_EQ(run.exitCode, c.exitCode) << shown;
         EXPECT_TRUE(run.error.startsWith(c.error)) << shown << ": " << run.error.toStdString();
         EXPECT_EQ(run.error.count(u'\n'), c.lines) << shown << ": " << run.error.toStdString();
     }
-    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("bronze.col"), QStringLiteral("notes.col")}));
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("bronze.col"), QStringLiteral("folder.png"), QStringLiteral("notes.col")}));
 }
 
 } // namespace

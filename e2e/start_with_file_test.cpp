@@ -132,11 +132,13 @@ TEST_F(StartWithFileEndToEnd, AFileThatIsNoSchemeIsToldInABoxOverBronze)
     EXPECT_TRUE(user_->Shows(bronze_));
 }
 
+#define SEE_HELP "По команде «col-editor --help» можно получить дополнительную информацию.\n"
+
 struct OptionCase {
     QStringList arguments;
     int exitCode;
     const char* output;  // the start of what goes to standard output
-    const char* error;   // the start of what goes to standard error
+    const char* error;   // the start of what goes to standard error; all of it for a refusal (status 2)
 };
 
 // Whether `text` begins with `start`; an empty `start` wants no text at all.
@@ -159,8 +161,21 @@ TEST(CommandLineEndToEnd, OptionsAndAWrongCommandLineAreAnsweredWithoutADisplay)
     const std::vector<OptionCase> cases{
         {{QStringLiteral("--help")}, 0, "Использование: col-editor [ФАЙЛ]\n", ""},
         {{QStringLiteral("--version")}, 0, "col-editor " COL_EDITOR_VERSION "\n", ""},
-        {{QStringLiteral("--bogus")}, 2, "", "col-editor: неизвестный параметр «--bogus»\nИспользование: col-editor"},
-        {{QStringLiteral("one.col"), QStringLiteral("two.col")}, 2, "", "col-editor: можно открыть только один файл\nИспользование:"},
+        // One line naming what is wrong and one pointing to --help, as GNU programs answer.
+        {{QStringLiteral("--bogus")}, 2, "", "col-editor: неизвестный параметр «--bogus»\n" SEE_HELP},
+        {{QStringLiteral("one.col"), QStringLiteral("two.col")}, 2, "", "col-editor: можно открыть только один файл\n" SEE_HELP},
+        {{QStringLiteral("-session")}, 2, "", "col-editor: параметру «-session» нужно значение\n" SEE_HELP},
+        {{QStringLiteral("--render"), QStringLiteral("a.col"), QStringLiteral("--output")}, 2, "",
+         "col-editor: параметру «--output» нужно значение\n" SEE_HELP},
+        {{QStringLiteral("--render=a.col"), QStringLiteral("--output=a.gif")}, 2, "",
+         "col-editor: неизвестный формат картинки «a.gif»: формат выбирается по расширению, одному из "
+         ".png, .jpg, .jpeg, .bmp, .ppm\n" SEE_HELP},
+        // Qt's options in either spelling.
+        {{QStringLiteral("-platform=offscreen"), QStringLiteral("--version")}, 0, "col-editor " COL_EDITOR_VERSION "\n", ""},
+        {{QStringLiteral("-platform=")}, 2, "", "col-editor: параметру «-platform» нужно значение\n" SEE_HELP},
+        // A window system that cannot be reached is told, without Qt's abort and core dump.
+        {{QStringLiteral("-platform=bogus")}, 1, "", "qt.qpa.plugin: Could not find the Qt platform plugin \"bogus\""},
+        {{QStringLiteral("-display"), QStringLiteral(":none")}, 1, "", "qt.qpa.xcb: could not connect to display :none"},
         // The toolkit would abort, with advice to reinstall it.
         {{QStringLiteral("scheme.col")}, 1, "", "col-editor: нет дисплея, на котором можно показать окно"},
         {{}, 1, "", "col-editor: нет дисплея, на котором можно показать окно"},
@@ -177,6 +192,8 @@ TEST(CommandLineEndToEnd, OptionsAndAWrongCommandLineAreAnsweredWithoutADisplay)
         const QString error = QString::fromUtf8(program.readAllStandardError());
         EXPECT_TRUE(Begins(output, c.output)) << shown << ": " << output.toStdString();
         EXPECT_TRUE(Begins(error, c.error)) << shown << ": " << error.toStdString();
+        if (c.exitCode == 2)
+            EXPECT_EQ(error.toStdString(), c.error) << shown << ": the whole answer";
     }
 }
 
@@ -195,6 +212,42 @@ TEST(CommandLineEndToEnd, AnswersThatCannotBeWrittenFailWithALineOnStandardError
         EXPECT_TRUE(error.startsWith(QStringLiteral("col-editor: ")) && error.endsWith(u'\n') && error.count(u'\n') == 1)
             << option.toStdString() << ": " << error.toStdString();
     }
+}
+
+// At twice the density the main window is 1232 pixels wide: at its place it would reach 184 pixels
+// past the right edge of a 1280 x 1024 screen, where "X" could not be reached. It moves left only
+// as far as it must; the about window fits at its own place.
+TEST(WindowPlaceEndToEnd, AtTwiceTheDensityTheWholeWindowIsOnASmallScreen)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    XServer server(screen.size());
+    XDisplay display(server.Display());
+    const WindowManager windowManager(display);
+    QTemporaryDir folder;
+    QProcessEnvironment twice;
+    twice.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    EditorProcess editor(server.Display(), folder.path(), {}, {}, twice);
+
+    QStringList shown;
+    WaitUntil("the main window to show", [&] {
+        shown = display.VisibleWindows({QStringLiteral("--classname"), QStringLiteral("^col-editor$")});
+        return !shown.isEmpty();
+    });
+    const QRect window = display.Geometry(shown.constFirst());
+    ASSERT_EQ(window.size(), WindowPoints::kMainWindowSize * 2) << editor.Report().toStdString();
+    EXPECT_TRUE(screen.contains(window)) << window.x() << ", " << window.y();
+    EXPECT_EQ(window.topLeft(), QPoint(screen.width() - window.width(), 104 * 2));
+
+    display.Click(window.topLeft() + WindowPoints::kAboutButton * 2);
+    QRect about;
+    WaitUntil("the about window to show", [&] {
+        for (const WindowId& shownWindow : display.VisibleWindows({QStringLiteral("--classname"), QStringLiteral("^col-editor$")})) {
+            if (display.Geometry(shownWindow).size() == WindowPoints::kAboutWindowSize * 2)
+                about = display.Geometry(shownWindow);
+        }
+        return !about.isEmpty();
+    });
+    EXPECT_EQ(about.topLeft(), QPoint(221, 155) * 2);
 }
 
 } // namespace

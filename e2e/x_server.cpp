@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-XServer::XServer()
+XServer::XServer(QSize screen)
 {
     DieWithParent(process_);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
@@ -14,7 +14,8 @@ XServer::XServer()
     // the test's short-lived tools (window queries, keys, the clipboard) would now and then shut the editor out.
     process_.start(QStringLiteral(XVFB_PROGRAM),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                    QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                    QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!process_.waitForStarted())
         throw std::runtime_error("cannot start " XVFB_PROGRAM);
