@@ -36,11 +36,13 @@ struct Desktop {
 };
 
 const Desktop kQtOwn{"QtOwn", {}, false, false};
-// Not yet run by default. GTK's save dialog, in the editor and in the portal alike, loses an Enter
-// pressed soon after a path into another folder is typed, even once it has listed the names there
-// that begin with the name typed (by hand: lost once in two 50 ms after the last key, never 200 ms
-// after); a second Enter saves. No state of the dialog that marks the end of that moment shows
-// from outside, and a test neither pauses nor presses a key twice to get past a race.
+// Not yet run by default. GTK's dialogs, in the editor and in the portal alike, lose an Enter
+// pressed soon after a path is typed: the save dialog's always when the path leads into another
+// folder, even once it has listed the names there that begin with the name typed, and the
+// portal's open dialog's at times (by hand: lost once in two 50 ms after the last key, never
+// 200 ms after; with a pause of 400 ms before each Enter both pass the whole test). A second
+// Enter saves. No state of the dialog that marks the end of that moment shows from outside, and
+// a test neither pauses nor presses a key twice to get past a race.
 const Desktop kGtkDesktops[] = {
     {"Gtk", {QStringLiteral("XDG_CURRENT_DESKTOP=GNOME")}, true, false},
     {"Portal", {QStringLiteral("XDG_CURRENT_DESKTOP=GNOME"), QStringLiteral("QT_QPA_PLATFORMTHEME=xdgdesktopportal")}, true, true},
@@ -158,6 +160,9 @@ protected:
         std::set<WindowId> shownBefore;
         for (const MappedWindow& window : Display().MappedTopLevelWindows())
             shownBefore.insert(window.id);
+        // GTK's open dialog takes a path in its location field, which Ctrl+L opens.
+        if (kind == Kind::Open && GetParam().completesNames)
+            Display().PressKeys(QStringLiteral("ctrl+l"));
         Display().PressKeys(QStringLiteral("ctrl+a"));
         Display().Type(typed);
         if (waitForTheList) {
@@ -226,8 +231,8 @@ TEST_P(DesktopDialogsEndToEnd, OpensAndSavesInTheFoldersChosenAskingOnceBeforeRe
     const bool dialogAsks = GetParam().asksBeforeReplacing;
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("schemes")) && QDir(folder_.path()).mkdir(QStringLiteral("other")));
     const QByteArray tinFile = BuiltinFile("tin");
-    const QByteArray draftFile = BuiltinFile("lead");
-    for (const auto& [name, bytes] : {std::pair{QStringLiteral("schemes/only.col"), tinFile}, std::pair{QStringLiteral("other/first draft.col"), draftFile}}) {
+    const QByteArray eveningFile = BuiltinFile("lead");
+    for (const auto& [name, bytes] : {std::pair{QStringLiteral("schemes/only.col"), tinFile}, std::pair{QStringLiteral("other/summer evening.col"), eveningFile}}) {
         QFile file(In(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     }
@@ -237,21 +242,21 @@ TEST_P(DesktopDialogsEndToEnd, OpensAndSavesInTheFoldersChosenAskingOnceBeforeRe
     Open(In(QStringLiteral("schemes/only.col")));
     ASSERT_TRUE(user_->Shows(tin));
 
-    // Into another folder, beside a draft there, and there again with the name alone.
-    Save(QStringLiteral("first"), In(QStringLiteral("other/first")));
-    EXPECT_TRUE(Holds(QStringLiteral("other/first.col"), tin.SavedFile("first")));
-    Save(QStringLiteral("second"), QStringLiteral("first copy"));
-    EXPECT_TRUE(Holds(QStringLiteral("other/first copy.col"), tin.SavedFile("second")));
-    EXPECT_EQ(FileContents(In(QStringLiteral("other/first draft.col"))), draftFile);
+    // Into another folder, beside a scheme there, and there again with the name alone.
+    Save(QStringLiteral("first"), In(QStringLiteral("other/summer")));
+    EXPECT_TRUE(Holds(QStringLiteral("other/summer.col"), tin.SavedFile("first")));
+    Save(QStringLiteral("second"), QStringLiteral("summer eve"));
+    EXPECT_TRUE(Holds(QStringLiteral("other/summer eve.col"), tin.SavedFile("second")));
+    EXPECT_EQ(FileContents(In(QStringLiteral("other/summer evening.col"))), eveningFile);
 
     user_->ApplyBuiltinScheme("copper");
     ASSERT_TRUE(user_->Shows(SchemeColours::Builtin("copper")));
-    Open(In(QStringLiteral("other/first.col")));
+    Open(In(QStringLiteral("other/summer.col")));
     ASSERT_TRUE(user_->Shows(tin));
 
     // A file that exists, typed with its extension: one question, "Нет" (the editor's default) or
     // the dialog's "Cancel" goes back to the dialog, which keeps the name typed; Enter there asks
-    // again; another name alone then saves beside it.
+    // again; another name then saves beside it.
     const QString no = dialogAsks ? QStringLiteral("Escape") : kEditorsNo;
     WindowId dialog = StartSave(QStringLiteral("third"), In(QStringLiteral("schemes/only.col")));
     for (int asked = 0; asked < 2; ++asked) {
@@ -261,16 +266,17 @@ TEST_P(DesktopDialogsEndToEnd, OpensAndSavesInTheFoldersChosenAskingOnceBeforeRe
         if (asked == 0)
             Display().PressKeys(QStringLiteral("Return"));
     }
+    // The portal's dialog, which asked, is the one it was, in its folder; the path goes whole.
+    TypeIntoFileDialog(Kind::Save, In(QStringLiteral("schemes/on")));
     lastFolder_ = In(QStringLiteral("schemes"));
-    TypeIntoFileDialog(Kind::Save, QStringLiteral("only copy"));
     WaitForKeyboardInTheEditor("saving beside the file kept");
     EXPECT_EQ(FileContents(In(QStringLiteral("schemes/only.col"))), tinFile);
-    EXPECT_TRUE(Holds(QStringLiteral("schemes/only copy.col"), tin.SavedFile("third")));
+    EXPECT_TRUE(Holds(QStringLiteral("schemes/on.col"), tin.SavedFile("third")));
 
     // The name alone, of a file there once ".col" is added: whatever the dialog, the editor asks.
-    AnswerReplaceQuestion(StartSave(QStringLiteral("fourth"), QStringLiteral("only copy")), false, kEditorsYes);
+    AnswerReplaceQuestion(StartSave(QStringLiteral("fourth"), QStringLiteral("on")), false, kEditorsYes);
     WaitForKeyboardInTheEditor("replacing a file");
-    EXPECT_TRUE(Holds(QStringLiteral("schemes/only copy.col"), tin.SavedFile("fourth")));
+    EXPECT_TRUE(Holds(QStringLiteral("schemes/on.col"), tin.SavedFile("fourth")));
 
     EXPECT_EQ(QDir(folder_.path()).entryList({QStringLiteral("*.col")}, QDir::Files), QStringList()) << "nothing saved where the editor started";
 }
