@@ -40,9 +40,9 @@ const Desktop kQtOwn{"QtOwn", {}, false, false};
 // pressed soon after a path is typed: the save dialog's always when the path leads into another
 // folder, even once it has listed the names there that begin with the name typed, and the
 // portal's open dialog's at times (by hand: lost once in two 50 ms after the last key, never
-// 200 ms after; with a pause of 400 ms before each Enter both pass the whole test). A second
-// Enter saves. No state of the dialog that marks the end of that moment shows from outside, and
-// a test neither pauses nor presses a key twice to get past a race.
+// 200 ms after; with a pause of 400 ms before each Enter in a save dialog both pass the whole
+// test). A second Enter saves. No state of the dialog that marks the end of that moment shows
+// from outside, and a test neither pauses nor presses a key twice to get past a race.
 const Desktop kGtkDesktops[] = {
     {"Gtk", {QStringLiteral("XDG_CURRENT_DESKTOP=GNOME")}, true, false},
     {"Portal", {QStringLiteral("XDG_CURRENT_DESKTOP=GNOME"), QStringLiteral("QT_QPA_PLATFORMTHEME=xdgdesktopportal")}, true, true},
