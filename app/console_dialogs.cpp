@@ -29,6 +29,11 @@ Dialogs::Answer ConsoleDialogs::Confirm(QWidget*, const QString&)
     return Answer::Cancel;
 }
 
+Dialogs::Answer ConsoleDialogs::ConfirmReplace(QWidget*, const QString&, const QString&)
+{
+    return Answer::Cancel;
+}
+
 Dialogs::Answer ConsoleDialogs::YesNoCancel(QWidget*, const QString&)
 {
     return Answer::Cancel;

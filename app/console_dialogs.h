@@ -15,6 +15,7 @@ public:
     void StartFileDialogsAt(const QString& path) override;
     void Message(QWidget* parent, const QString& text) override;
     Answer Confirm(QWidget* parent, const QString& text) override;
+    Answer ConfirmReplace(QWidget* parent, const QString& text, const QString& path) override;
     Answer YesNoCancel(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     void OpenUrl(const QUrl& url) override;

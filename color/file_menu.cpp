@@ -231,7 +231,8 @@ std::optional<std::string> FileMenu::AskSavePath()
             return std::nullopt;
         std::string path = SchemeFilePath(ToFileName(*chosen));
         const QString shownPath = ShownName(path);
-        if (!QFileInfo(shownPath).isFile() || dialogs_.Confirm(&window_, ReplaceQuestion(shownPath)) == Dialogs::Answer::Yes)
+        if (!QFileInfo(shownPath).isFile()
+            || dialogs_.ConfirmReplace(&window_, ReplaceQuestion(shownPath), shownPath) == Dialogs::Answer::Yes)
             return path;
     }
 }

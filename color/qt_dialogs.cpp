@@ -38,28 +38,69 @@ TColor ToTColor(const QColor& colour)
     return ComposeColor(colour.red(), colour.green(), colour.blue());
 }
 
-// A dialog of its own for each use, opened where the last one of its kind left off.
-std::optional<QString> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode, QtDialogs::FileChoice& last,
-                                   KeptHeaderIconsModel::Store& headerIcons)
+// The desktop portal's dialog asks itself before it gives a file that exists, told not to or not;
+// Qt's own dialog and GTK's do as they are told. Which dialog answered shows in who answered:
+// a dialog of another toolkit or process accepts through the helper that stands for it.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    bool AskedBeforeReplacing() const { return askedBeforeReplacing_; }
+
+protected:
+    void accept() override
+    {
+        const QObject* helper = sender();
+        askedBeforeReplacing_ = helper != nullptr && helper->inherits("QXdgDesktopPortalFileDialog");
+        QFileDialog::accept();
+    }
+
+private:
+    bool askedBeforeReplacing_ = false;
+};
+
+struct FileDialogKind {
+    QFileDialog::AcceptMode mode;
+    QFileDialog::FileMode files;
+    const char16_t* title;
+};
+constexpr FileDialogKind kOpenDialog{QFileDialog::AcceptOpen, QFileDialog::ExistingFile, u"Открыть"};
+constexpr FileDialogKind kSaveDialog{QFileDialog::AcceptSave, QFileDialog::AnyFile, u"Сохранить как"};
+
+// The answer of a file dialog, and whether it asked before giving a file that exists.
+struct FileAnswer {
+    std::optional<QString> path;
+    bool askedBeforeReplacing = false;
+};
+
+// A dialog of its own for each use, opened where the last one of its kind left off. The folder is
+// kept from the file chosen, not from the dialog: the portal's never tells where it was left.
+FileAnswer AskFileName(QWidget* parent, const FileDialogKind& kind, QtDialogs::FileChoice& last,
+                       KeptHeaderIconsModel::Store& headerIcons)
 {
-    QFileDialog dialog(parent);
+    FileDialog dialog(parent);
     dialog.setProxyModel(new KeptHeaderIconsModel(headerIcons));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("*.col"));
+    // Set, not left to Qt: only Qt's own dialog names itself, GTK's and the portal's show the title given.
+    dialog.setWindowTitle(QString::fromUtf16(kind.title));
+    dialog.setAcceptMode(kind.mode);
+    dialog.setFileMode(kind.files);
+    // A bare pattern the portal drops; described, every dialog shows it.
+    dialog.setNameFilters({QStringLiteral("Цветовые схемы (*.col)"), QStringLiteral("Все файлы (*)")});
     // The current folder at first, not the one Qt remembers from an earlier run.
     dialog.setDirectory(last.folder.isEmpty() ? QDir::currentPath() : last.folder);
     if (!last.file.isEmpty())
         dialog.selectFile(last.file);
-    // Saving replaces a file of the same name without a question.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave);
+    // The editor asks before replacing a file, once, about the file it writes.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, kind.mode == QFileDialog::AcceptSave);
 
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    last.folder = dialog.directory().absolutePath();
-    if (!accepted)
-        return std::nullopt;
+    if (!accepted) {
+        last.folder = dialog.directory().absolutePath();
+        return {};
+    }
     last.file = dialog.selectedFiles().constFirst();
-    return last.file;
+    last.folder = QFileInfo(last.file).absolutePath();
+    return {last.file, dialog.AskedBeforeReplacing()};
 }
 
 } // namespace
@@ -92,12 +133,14 @@ std::optional<TColor> QtDialogs::PickColour(QWidget* parent, TColor current)
 
 std::optional<QString> QtDialogs::OpenFileName(QWidget* parent)
 {
-    return AskFileName(parent, QFileDialog::AcceptOpen, openChoice_, fileListHeaderIcons_);
+    return AskFileName(parent, kOpenDialog, openChoice_, fileListHeaderIcons_).path;
 }
 
 std::optional<QString> QtDialogs::SaveFileName(QWidget* parent)
 {
-    return AskFileName(parent, QFileDialog::AcceptSave, saveChoice_, fileListHeaderIcons_);
+    const FileAnswer answer = AskFileName(parent, kSaveDialog, saveChoice_, fileListHeaderIcons_);
+    replaceAskedFor_ = answer.askedBeforeReplacing ? answer.path.value_or(QString()) : QString();
+    return answer.path;
 }
 
 // The save dialog offers no name: one saved before may lie in another folder, and offering it
@@ -128,18 +171,31 @@ Dialogs::Answer AnswerOf(int button)
     }
 }
 
-} // namespace
-
-// Qt takes "Нет" for Esc and the window's close. Here they press a button nobody sees, so that
-// putting the box away is no answer.
-Dialogs::Answer QtDialogs::Confirm(QWidget* parent, const QString& text)
+// "Да" and "Нет". Qt takes "Нет" for Esc and the window's close. Here they press a button nobody
+// sees, so that putting the box away is no answer.
+Dialogs::Answer AskYesOrNo(QWidget* parent, const QString& text, QMessageBox::StandardButton byDefault)
 {
     QMessageBox box(QMessageBox::Question, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(byDefault);
     QPushButton* putAway = box.addButton(QMessageBox::Cancel);
     putAway->hide();
     box.setEscapeButton(putAway);
     return AnswerOf(box.exec());
+}
+
+} // namespace
+
+Dialogs::Answer QtDialogs::Confirm(QWidget* parent, const QString& text)
+{
+    return AskYesOrNo(parent, text, QMessageBox::Yes);
+}
+
+// The same file once more would be a second question about it.
+Dialogs::Answer QtDialogs::ConfirmReplace(QWidget* parent, const QString& text, const QString& path)
+{
+    if (!replaceAskedFor_.isEmpty() && QFileInfo(replaceAskedFor_) == QFileInfo(path))
+        return Answer::Yes;
+    return AskYesOrNo(parent, text, QMessageBox::No);
 }
 
 Dialogs::Answer QtDialogs::YesNoCancel(QWidget* parent, const QString& text)

@@ -27,6 +27,7 @@ public:
     void StartFileDialogsAt(const QString& path) override;
     void Message(QWidget* parent, const QString& text) override;
     Answer Confirm(QWidget* parent, const QString& text) override;
+    Answer ConfirmReplace(QWidget* parent, const QString& text, const QString& path) override;
     Answer YesNoCancel(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     void OpenUrl(const QUrl& url) override;
@@ -41,6 +42,8 @@ private:
     QPointer<QColorDialog> colourDialog_;
     FileChoice openChoice_;
     FileChoice saveChoice_;
+    // The file the last save dialog gave after asking itself whether to replace it; empty when it did not ask.
+    QString replaceAskedFor_;
     // The pictures of the file dialogs' list header, drawn again by each dialog made after.
     KeptHeaderIconsModel::Store fileListHeaderIcons_;
 };

@@ -27,6 +27,14 @@
 #include <utility>
 #include <vector>
 
+// Stands for the desktop portal's dialog, which GTK draws in another program: it accepts through
+// a helper object of this class name, after asking itself whether to replace a file that exists.
+class QXdgDesktopPortalFileDialog : public QObject {
+    Q_OBJECT
+signals:
+    void accept();
+};
+
 namespace {
 
 // Acts on the modal dialog of type T as soon as it is open, as the user would.
@@ -119,9 +127,13 @@ TEST_F(QtDialogsTest, FileDialogsFilterSchemesAndOfferTheLastChosenFile)
     QFile(chosen).open(QIODevice::WriteOnly);
 
     using Ask = std::optional<QString> (QtDialogs::*)(QWidget*);
-    for (const Ask ask : {&QtDialogs::OpenFileName, &QtDialogs::SaveFileName}) {
+    const std::pair<Ask, QString> asks[] = {{&QtDialogs::OpenFileName, QStringLiteral("Открыть")},
+                                            {&QtDialogs::SaveFileName, QStringLiteral("Сохранить как")}};
+    for (const auto& [ask, title] : asks) {
         WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
-            EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("*.col")});
+            // Titled and described, as GTK's and the portal's dialogs show only what they are given.
+            EXPECT_EQ(dialog.windowTitle(), title);
+            EXPECT_EQ(dialog.nameFilters(), (QStringList{QStringLiteral("Цветовые схемы (*.col)"), QStringLiteral("Все файлы (*)")}));
             EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
             // Typed, as a person does: once the save dialog's name field has the focus, selectFile()
             // leaves the field alone, and accepting the folder alone only enters it.
@@ -138,6 +150,68 @@ TEST_F(QtDialogsTest, FileDialogsFilterSchemesAndOfferTheLastChosenFile)
         });
         EXPECT_EQ((dialogs.*ask)(nullptr), std::nullopt);
     }
+}
+
+// A path typed whole into another folder: the next dialog opens there, whatever folder the dialog
+// itself was showing (the portal's never tells).
+TEST_F(QtDialogsTest, FileDialogsOpenInTheFolderOfTheFileChosen)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("other")));
+    const QString chosen = QDir(folder.path()).filePath(QStringLiteral("other/mine.col"));
+    QFile(chosen).open(QIODevice::WriteOnly);
+    dialogs.StartFileDialogsAt(folder.filePath(QStringLiteral("started.col")));
+
+    using Ask = std::optional<QString> (QtDialogs::*)(QWidget*);
+    for (const Ask ask : {&QtDialogs::OpenFileName, &QtDialogs::SaveFileName}) {
+        WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
+            static_cast<QDialog&>(dialog).accept();
+            dialog.setDirectory(folder.path());
+        });
+        EXPECT_EQ((dialogs.*ask)(nullptr), chosen);
+        WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.directory().absolutePath(), QDir(folder.path()).filePath(QStringLiteral("other")));
+            dialog.reject();
+        });
+        (dialogs.*ask)(nullptr);
+    }
+}
+
+TEST_F(QtDialogsTest, AFileThePortalsDialogAskedAboutIsNotAskedAboutAgain)
+{
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("mine.col"));
+    QFile(chosen).open(QIODevice::WriteOnly);
+    const auto chooseIn = [&](bool portal) {
+        WhenOpen<QFileDialog>([&, portal](QFileDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
+            QXdgDesktopPortalFileDialog helper;
+            QObject::connect(&helper, SIGNAL(accept()), &dialog, SLOT(accept()));
+            portal ? emit helper.accept() : static_cast<QDialog&>(dialog).accept();
+        });
+        EXPECT_EQ(dialogs.SaveFileName(nullptr), chosen);
+    };
+
+    chooseIn(true);
+    EXPECT_EQ(dialogs.ConfirmReplace(nullptr, QStringLiteral("?"), chosen), Dialogs::Answer::Yes);
+    bool asked = false;
+    WhenOpen<QMessageBox>([&](QMessageBox& box) {
+        asked = true;
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(dialogs.ConfirmReplace(nullptr, QStringLiteral("?"), chosen + QStringLiteral(".col")), Dialogs::Answer::No)
+        << "another file than the one the dialog asked about";
+    EXPECT_TRUE(asked);
+
+    chooseIn(false);
+    asked = false;
+    WhenOpen<QMessageBox>([&](QMessageBox& box) {
+        asked = true;
+        box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(dialogs.ConfirmReplace(nullptr, QStringLiteral("?"), chosen), Dialogs::Answer::Yes);
+    EXPECT_TRUE(asked) << "Qt's own dialog was told not to ask";
 }
 
 // Going back to the save dialog after "Нет" to replacing a file: the name typed is there again.
@@ -324,14 +398,16 @@ TEST_F(QtDialogsTest, ErrorBoxCarriesTheTitleAnIconAndOk)
     dialogs.Error(nullptr, QStringLiteral("List index out of bounds (63)"));
 }
 
-// The two questions: Enter is "Да"; Esc and closing the box give neither answer, which the
-// question of closing offers as its "Отмена" and the other question shows no button for.
+// The three questions: Enter is "Да", but in the question of replacing a file, where it is "Нет";
+// Esc and closing the box give neither answer, which the question of closing offers as its
+// "Отмена" and the others show no button for.
 TEST_F(QtDialogsTest, QuestionsAnswerByButtonEnterEscAndClosing)
 {
     using Answer = Dialogs::Answer;
-    using Ask = Answer (QtDialogs::*)(QWidget*, const QString&);
+    using Ask = std::function<Answer(const QString&)>;
     using Act = std::function<void(QMessageBox&)>;
     const Act enter = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+    const Act yes = [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); };
     const Act no = [](QMessageBox& box) { box.button(QMessageBox::No)->click(); };
     const Act cancel = [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); };
     const Act esc = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };
@@ -343,8 +419,11 @@ TEST_F(QtDialogsTest, QuestionsAnswerByButtonEnterEscAndClosing)
         std::vector<std::pair<Act, Answer>> acts;
     };
     const Case cases[] = {
-        {"Confirm", &QtDialogs::Confirm, 2, {{enter, Answer::Yes}, {no, Answer::No}, {esc, Answer::Cancel}, {close, Answer::Cancel}}},
-        {"YesNoCancel", &QtDialogs::YesNoCancel, 3,
+        {"Confirm", [&](const QString& text) { return dialogs.Confirm(nullptr, text); }, 2,
+         {{enter, Answer::Yes}, {no, Answer::No}, {esc, Answer::Cancel}, {close, Answer::Cancel}}},
+        {"ConfirmReplace", [&](const QString& text) { return dialogs.ConfirmReplace(nullptr, text, QStringLiteral("/nowhere.col")); }, 2,
+         {{enter, Answer::No}, {yes, Answer::Yes}, {esc, Answer::Cancel}, {close, Answer::Cancel}}},
+        {"YesNoCancel", [&](const QString& text) { return dialogs.YesNoCancel(nullptr, text); }, 3,
          {{enter, Answer::Yes}, {no, Answer::No}, {cancel, Answer::Cancel}, {esc, Answer::Cancel}, {close, Answer::Cancel}}},
     };
     for (const Case& question : cases) {
@@ -358,9 +437,11 @@ TEST_F(QtDialogsTest, QuestionsAnswerByButtonEnterEscAndClosing)
                           question.buttonsShown) << question.what;
                 act(box);
             });
-            EXPECT_EQ((dialogs.*question.ask)(nullptr, QStringLiteral("Сохранить?")), answer) << question.what;
+            EXPECT_EQ(question.ask(QStringLiteral("Сохранить?")), answer) << question.what;
         }
     }
 }
 
 } // namespace
+
+#include "qt_dialogs_test.moc"

@@ -6,18 +6,6 @@
 
 AccessibilityBus::AccessibilityBus()
 {
-    DieWithParent(sessionBus_);
-    sessionBus_.start(QStringLiteral(DBUS_DAEMON_PROGRAM),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    if (!sessionBus_.waitForStarted())
-        throw std::runtime_error("cannot start " DBUS_DAEMON_PROGRAM);
-    // The daemon prints its address once it listens.
-    while (!sessionBus_.canReadLine()) {
-        if (!sessionBus_.waitForReadyRead(10000))
-            throw std::runtime_error("the session bus told no address");
-    }
-    address_ = QString::fromUtf8(sessionBus_.readLine()).trimmed();
-
     DieWithParent(accessibilityBus_);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -36,13 +24,12 @@ AccessibilityBus::AccessibilityBus()
 AccessibilityBus::~AccessibilityBus()
 {
     Stop(accessibilityBus_);
-    Stop(sessionBus_);
 }
 
 QProcessEnvironment AccessibilityBus::Environment() const
 {
     QProcessEnvironment environment;
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus_.Address());
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     return environment;
 }

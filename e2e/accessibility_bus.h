@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session_bus.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -19,7 +21,6 @@ public:
 
 private:
     QTemporaryDir runtime_;
-    QProcess sessionBus_;
+    SessionBus sessionBus_;
     QProcess accessibilityBus_;
-    QString address_;
 };

@@ -22,6 +22,8 @@ using Closing = EditorUser::Closing;
 // Alt+Н, which this keyboard lacks: xdotool would map the key for the moment of the press, and an
 // editor that reads the keyboard's map a moment late reads the map without it.
 const QString kNo = QStringLiteral("Tab space");
+// In the question of replacing a file "Нет" is the default, and Tab moves on to "Да".
+const QString kYesToReplacing = QStringLiteral("Tab space");
 
 // Closing the editor with colours not saved and with colours to be had elsewhere, and getting back
 // the colours of an editor that was killed; under a window manager, which Alt+F4 needs.
@@ -105,8 +107,8 @@ TEST_F(CloseAndRecoveryEndToEnd, AKilledEditorsColoursAreOfferedBackAtTheNextSta
     EXPECT_TRUE(user_->Shows(bronze));
 }
 
-// "Нет" to replacing a file, or the question put away, goes back to the save dialog with the name
-// still typed: Enter there asks again, and "Да" at last replaces the file.
+// "Нет" to replacing a file, its default, or the question put away, goes back to the save dialog
+// with the name still typed: Enter there asks again, and "Да" at last replaces the file.
 TEST_F(CloseAndRecoveryEndToEnd, NoToReplacingGoesBackToTheSaveDialogWithTheNameStillTyped)
 {
     const QString path = folder_.filePath(QStringLiteral("old"));
@@ -116,12 +118,12 @@ TEST_F(CloseAndRecoveryEndToEnd, NoToReplacingGoesBackToTheSaveDialogWithTheName
     const SchemeColours edited = Recolour(SchemeColours::Builtin("bronze"), QColor(90, 30, 200));
 
     user_->StartSaveAs(QStringLiteral("mine"), path);
-    for (const QString& notNow : {kNo, QStringLiteral("Escape"), kNo}) {
+    for (const QString& notNow : {QStringLiteral("Return"), QStringLiteral("Escape")}) {
         user_->AnswerTheBox(notNow);
         user_->AcceptTheFileDialog();
     }
     EXPECT_EQ(FileContents(path + ".col"), QByteArray("keep me"));
-    user_->AnswerTheBox(QStringLiteral("Return"));
+    user_->AnswerTheBox(kYesToReplacing);
     WaitUntil("the file to be replaced", [&] { return FileContents(path + ".col").toStdString() == edited.SavedFile("mine"); });
     user_->Close(Closing::CloseButton);
     EXPECT_TRUE(session_->EditorEnded()) << "saved: nothing to ask";

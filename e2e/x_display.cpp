@@ -172,6 +172,19 @@ QRect XDisplay::Geometry(const WindowId& window)
     return {ShellValue(shell, "X"), ShellValue(shell, "Y"), ShellValue(shell, "WIDTH"), ShellValue(shell, "HEIGHT")};
 }
 
+QString XDisplay::Title(const WindowId& window)
+{
+    return QString::fromUtf8(Xdotool({QStringLiteral("getwindowname"), window})).trimmed();
+}
+
+WindowId XDisplay::TransientFor(const WindowId& window)
+{
+    const auto property = PropertyOf(connection_, window.toUInt(), "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+    if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) < 4)
+        return {};
+    return QString::number(*static_cast<const std::uint32_t*>(xcb_get_property_value(property.get())));
+}
+
 // _NET_WM_ICON is a row of numbers: width, height, then every pixel as ARGB, for each picture in turn.
 QList<QImage> XDisplay::Icons(const WindowId& window)
 {

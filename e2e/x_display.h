@@ -48,6 +48,10 @@ public:
     // The window that has the keyboard; empty when none has it alone.
     WindowId FocusedWindow();
     QRect Geometry(const WindowId& window);
+    // The title a window shows.
+    QString Title(const WindowId& window);
+    // The window that `window` belongs to, over which a window manager keeps it; empty when none.
+    WindowId TransientFor(const WindowId& window);
     // The pictures a window offers a desktop as its icon, one for each size it has.
     QList<QImage> Icons(const WindowId& window);
     // Every mapped child of the root window: the top-level windows and window manager frames, and

@@ -17,7 +17,8 @@ public:
 
     // The colour dialog, opened on `current`; nothing when cancelled.
     virtual std::optional<TColor> PickColour(QWidget* parent, TColor current) = 0;
-    // File dialogs with the single filter "*.col", each offering its last chosen file; nothing when cancelled.
+    // File dialogs offering schemes first and all files beside, each opened in the folder of its
+    // last chosen file and offering that file; nothing when cancelled.
     virtual std::optional<QString> OpenFileName(QWidget* parent) = 0;
     virtual std::optional<QString> SaveFileName(QWidget* parent) = 0;
     // The next file dialogs start in the folder of `path`, the open dialog offering the file itself,
@@ -28,6 +29,10 @@ public:
     enum class Answer { Cancel, Yes, No };
     // A question with "Да" and "Нет". Esc and closing the box give neither: Cancel.
     virtual Answer Confirm(QWidget* parent, const QString& text) = 0;
+    // Whether the file at `path`, just given by the save dialog, may be replaced: a question with
+    // "Да" and "Нет", the default (Enter), since "Да" loses the file; Esc and closing the box give
+    // neither: Cancel. Yes, without a question, where the save dialog asked already.
+    virtual Answer ConfirmReplace(QWidget* parent, const QString& text, const QString& path) = 0;
     // A question with "Да" (the default, Enter), "Нет" and "Отмена"; Esc and closing the box cancel.
     virtual Answer YesNoCancel(QWidget* parent, const QString& text) = 0;
     // The error box: captioned with the application's title, an error icon and an "OK" button.

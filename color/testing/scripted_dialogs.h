@@ -42,6 +42,8 @@ public:
         questions.push_back(text);
         return Next(confirmAnswers, text);
     }
+    // The replace question as any other: the scripted save dialog never asks.
+    Answer ConfirmReplace(QWidget* parent, const QString& text, const QString&) override { return Confirm(parent, text); }
     Answer YesNoCancel(QWidget*, const QString& text) override
     {
         questions.push_back(text);
