@@ -139,6 +139,9 @@ std::string WhatWentWrong(const Step& step, const std::vector<sys::FaultPlan::Fa
         if (std::ranges::count(faults, told, &sys::FaultPlan::Fault::error) == 0)
             return std::string("the cause told is ") + std::strerror(told);
     }
+    // The window tells what a crash would leave: the colours of the file that stays, or nothing.
+    if (!editor.done && editor.file && editor.file->HeldSince().has_value() != !held.empty())
+        return "what a crash would leave is told wrong";
     if (std::string_view(step.name).starts_with("taking") && editor.file && !editor.offered && faults.empty())
         return "the colours left are not offered";
     if (leftNew && (!editor.file->Keep(ModelIn("tin")) || fs::exists(*leftNew)))
