@@ -331,23 +331,26 @@ void TForm1::SayRecoveryCannotBeKept(const QString& stateFolder, const QString& 
                              .arg(folder, afterCrash, cause));
 }
 
-void TForm1::SayDamagedSetAside(const QStringList& paths)
+// Paths in a message, one a line, as the system writes them.
+static QString PathLines(const QStringList& paths)
 {
     QStringList shown;
     for (const QString& path : paths)
         shown.append(QDir::toNativeSeparators(path));
+    return shown.join(u'\n');
+}
+
+void TForm1::SayDamagedSetAside(const QStringList& paths)
+{
     dialogs_.Message(this, QStringLiteral("Повреждённые файлы восстановления отложены, цвета из них не вернуть:\n")
-                               + shown.join(u'\n'));
+                               + PathLines(paths));
 }
 
 void TForm1::SayLeftAlone(const QStringList& paths)
 {
-    QStringList shown;
-    for (const QString& path : paths)
-        shown.append(QDir::toNativeSeparators(path));
     dialogs_.Message(this, QStringLiteral("Редактор не читает и не меняет эти файлы в папке восстановления: это ссылки, "
                                           "файлы другой учётной записи или не обычные файлы.\n")
-                               + shown.join(u'\n'));
+                               + PathLines(paths));
 }
 
 // A pointer that leaves the window never crosses its bare part; leaving counts as a move over it,

@@ -383,7 +383,7 @@ RecoveryFile::RecoveryFile(RecoveryFile&& other) noexcept
     , lock_(std::exchange(other.lock_, -1))
     , lockDevice_(other.lockDevice_)
     , lockInode_(other.lockInode_)
-    , taken_(std::move(other.taken_))
+    , taken_{std::exchange(other.taken_.folder, -1), std::move(other.taken_.name)}
     , leftAlone_(std::move(other.leftAlone_))
     , trouble_(other.trouble_)
 {
@@ -392,8 +392,22 @@ RecoveryFile::RecoveryFile(RecoveryFile&& other) noexcept
 RecoveryFile::~RecoveryFile()
 {
     GiveUpSlot();
+    ForgetTaken();
     if (folderFd_ >= 0)
         sys::close(folderFd_);
+}
+
+void RecoveryFile::Take(int folder, std::string name)
+{
+    ForgetTaken();
+    taken_ = {::fcntl(folder, F_DUPFD_CLOEXEC, 0), std::move(name)};
+}
+
+void RecoveryFile::ForgetTaken()
+{
+    if (taken_.folder >= 0)
+        sys::close(taken_.folder);
+    taken_ = {};
 }
 
 std::string RecoveryFile::Path() const
@@ -473,6 +487,9 @@ bool RecoveryFile::StillOurs() const
 // The folder the path leads to now, made again when it is gone, and a slot in it.
 bool RecoveryFile::TakeFreshSlot()
 {
+    // Until colours are kept in the fresh slot, those of the slot given up are what a crash leaves.
+    if (const std::string own = SlotName(slot_, kSchemeExtension); WhatIs(folderFd_, own) == NameIs::Ours)
+        Take(folderFd_, own);
     GiveUpSlot();
     int error = 0;
     const int fd = OpenFolder(folder_, error);
@@ -480,8 +497,11 @@ bool RecoveryFile::TakeFreshSlot()
         trouble_ = {error, FailedOn::Folder};
         return false;
     }
+    // A folder moved away is left as it is: its file is no longer what a crash leaves.
+    struct stat was {}, now {};
+    if (sys::fstat(folderFd_, &was) == 0 && sys::fstat(fd, &now) == 0 && (was.st_dev != now.st_dev || was.st_ino != now.st_ino))
+        ForgetTaken();
     sys::close(std::exchange(folderFd_, fd));
-    taken_.clear();
     return TakeSlot(1);
 }
 
@@ -518,7 +538,7 @@ RecoveryFile::Found RecoveryFile::TakeOver()
         } else if (read.left) {
             found.left = std::move(read.left);
             if (slot != slot_ && (!HasSlot() || sys::renameat(folderFd_, name.c_str(), folderFd_, SlotName(slot_, kSchemeExtension).c_str()) != 0))
-                taken_ = name;
+                Take(folderFd_, name);
         } else if (read.readable && HasSlot()) {
             if (std::optional<std::string> aside = SetAside(folderFd_, name)) {
                 found.setAside.push_back((fs::path(folder_) / *aside).string());
@@ -539,8 +559,8 @@ RecoveryFile::Found RecoveryFile::TakeOver()
 bool RecoveryFile::LeaveForLater()
 {
     // Still under the name of a slot no editor holds: the next start finds it there.
-    if (!taken_.empty() || !HasSlot()) {
-        taken_.clear();
+    if (!taken_.name.empty() || !HasSlot()) {
+        ForgetTaken();
         return true;
     }
     const std::string own = SlotName(slot_, kSchemeExtension);
@@ -580,19 +600,25 @@ bool RecoveryFile::Keep(const PreviewModel& model)
     if (!WriteFileIn(folderFd_, SlotName(slot_, kSchemeExtension), bytes, trouble_))
         return false;
     // The colours taken over are in the slot's own file now.
-    if (!taken_.empty() && sys::unlinkat(folderFd_, taken_.c_str(), 0) == 0)
-        taken_.clear();
+    // The colours answered for elsewhere are in the slot's own file now, unless that is the file.
+    if (!taken_.name.empty()) {
+        const std::optional<struct stat> taken = StatusOf(taken_.folder, taken_.name);
+        const std::optional<struct stat> kept = StatusOf(folderFd_, SlotName(slot_, kSchemeExtension));
+        const bool same = taken && kept && taken->st_dev == kept->st_dev && taken->st_ino == kept->st_ino;
+        if (same || !taken || !Ours(*taken) || sys::unlinkat(taken_.folder, taken_.name.c_str(), 0) == 0)
+            ForgetTaken();
+    }
     return true;
 }
 
 bool RecoveryFile::Remove()
 {
     bool removed = true;
-    const auto remove = [&](const std::string& name) {
+    const auto remove = [&](int folder, const std::string& name) {
         if (name.empty())
             return;
-        const NameIs file = WhatIs(folderFd_, name);
-        if (file == NameIs::Ours && sys::unlinkat(folderFd_, name.c_str(), 0) == 0)
+        const NameIs file = WhatIs(folder, name);
+        if (file == NameIs::Ours && sys::unlinkat(folder, name.c_str(), 0) == 0)
             return;
         if (file == NameIs::Unknown || (file == NameIs::Ours && errno != ENOENT)) {
             trouble_ = {errno, FailedOn::Folder};
@@ -600,19 +626,20 @@ bool RecoveryFile::Remove()
         }
     };
     if (HasSlot())
-        remove(SlotName(slot_, kSchemeExtension));
-    remove(taken_);
+        remove(folderFd_, SlotName(slot_, kSchemeExtension));
+    remove(taken_.folder, taken_.name);
     if (removed)
-        taken_.clear();
+        ForgetTaken();
     return removed;
 }
 
 std::optional<std::time_t> RecoveryFile::HeldSince() const
 {
-    for (const std::string& name : {HasSlot() ? SlotName(slot_, kSchemeExtension) : std::string(), taken_}) {
-        if (name.empty())
+    const Taken own{folderFd_, HasSlot() ? SlotName(slot_, kSchemeExtension) : std::string()};
+    for (const Taken& held : {own, taken_}) {
+        if (held.name.empty())
             continue;
-        if (const std::optional<struct stat> status = StatusOf(folderFd_, name); status && Ours(*status))
+        if (const std::optional<struct stat> status = StatusOf(held.folder, held.name); status && Ours(*status))
             return status->st_mtime;
     }
     return std::nullopt;

@@ -105,7 +105,16 @@ private:
     int lock_ = -1;
     dev_t lockDevice_ = 0;
     ino_t lockInode_ = 0;
-    std::string taken_;  // a file taken over but left under another slot's name
+    // Colours this editor answers for under another name than its slot's: a file taken over but
+    // left under another slot's name, or its own file when it had to give its slot up. With the
+    // folder it lies in, which need not be the one the slot is in now.
+    struct Taken {
+        int folder = -1;
+        std::string name;
+    };
+    void Take(int folder, std::string name);
+    void ForgetTaken();
+    Taken taken_;
     std::vector<std::string> leftAlone_;
     Trouble trouble_;
 };
