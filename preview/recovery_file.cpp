@@ -365,7 +365,7 @@ std::optional<RecoveryFile> RecoveryFile::Open(const std::string& folder, Troubl
         return std::nullopt;
     }
     RecoveryFile file(folder, fd);
-    file.TakeSlot(1);
+    file.TakeSlot();
     trouble = file.trouble_;
     return file;
 }
@@ -422,14 +422,14 @@ void RecoveryFile::LeaveAlone(const std::string& name)
         leftAlone_.push_back(path);
 }
 
-// The first slot from `from` on that is free and whose files are this account's or none: its lock
+// The first slot that is free and whose files are this account's or none: its lock
 // taken and naming this process. The slots that cannot be taken are passed over; the last
 // failure is the trouble when none can.
-bool RecoveryFile::TakeSlot(int from)
+bool RecoveryFile::TakeSlot()
 {
     using State = SlotLock::State;
     std::optional<Trouble> failed;
-    for (int slot = from; slot <= kMostSlots; ++slot) {
+    for (int slot = 1; slot <= kMostSlots; ++slot) {
         const std::string lockName = SlotName(slot, kLockExtension);
         const SlotLock lock = LockSlot(folderFd_, lockName, true);
         if (lock.state == State::NotOurs)
@@ -502,7 +502,7 @@ bool RecoveryFile::TakeFreshSlot()
     if (sys::fstat(folderFd_, &was) == 0 && sys::fstat(fd, &now) == 0 && (was.st_dev != now.st_dev || was.st_ino != now.st_ino))
         ForgetTaken();
     sys::close(std::exchange(folderFd_, fd));
-    return TakeSlot(1);
+    return TakeSlot();
 }
 
 RecoveryFile::Found RecoveryFile::TakeOver()
@@ -594,7 +594,7 @@ bool RecoveryFile::Keep(const PreviewModel& model)
         // which passes this one over.
         LeaveAlone(own);
         GiveUpSlot();
-        if (!TakeSlot(1))
+        if (!TakeSlot())
             return false;
     }
     if (!WriteFileIn(folderFd_, SlotName(slot_, kSchemeExtension), bytes, trouble_))

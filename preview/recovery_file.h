@@ -93,7 +93,7 @@ public:
 private:
     RecoveryFile(std::string folder, int folderFd);
 
-    bool TakeSlot(int from);
+    bool TakeSlot();
     void GiveUpSlot();
     bool StillOurs() const;
     bool TakeFreshSlot();
