@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -62,10 +63,10 @@ void StepKeptForRecovery(benchmark::State& state)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path()
         / ("col-editor-bench-state-" + std::to_string(::getpid()));
-    std::string why;
-    std::optional<RecoveryFile> recovery = RecoveryFile::Open(folder.string(), why);
-    if (!recovery) {
-        state.SkipWithError(why.c_str());
+    RecoveryFile::Trouble trouble;
+    std::optional<RecoveryFile> recovery = RecoveryFile::Open(folder.string(), trouble);
+    if (!recovery || !recovery->HasSlot()) {
+        state.SkipWithError(std::strerror(trouble.error));
         return;
     }
     PreviewModel model = Bronze();

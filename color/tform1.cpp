@@ -97,6 +97,7 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     connect(fileMenu_, &FileMenu::saveEnded, this, &TForm1::SaveEnded);
     connect(recovery_, &RecoveryKeeper::cannotKeep, this, &TForm1::SayRecoveryCannotBeKept, Qt::QueuedConnection);
     connect(recovery_, &RecoveryKeeper::damagedSetAside, this, &TForm1::SayDamagedSetAside);
+    connect(recovery_, &RecoveryKeeper::leftAlone, this, &TForm1::SayLeftAlone);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { CommitSession(); });
     BuildKeys();
     setAcceptDrops(true);
@@ -317,20 +318,40 @@ void TForm1::OfferRecovery()
     }
 }
 
-void TForm1::SayRecoveryCannotBeKept(const QString& stateFolder)
+void TForm1::SayRecoveryCannotBeKept(const QString& stateFolder, const QString& cause, const QDateTime& heldSince)
 {
+    const QLocale locale = QLocale::system();
+    const QString afterCrash = heldSince.isValid()
+        ? QStringLiteral("вернуть можно будет только цвета от %1 %2.")
+              .arg(DateText(heldSince.date(), locale), TimeText(heldSince.time(), locale))
+        : QStringLiteral("несохранённые цвета будут потеряны.");
+    const QString folder = stateFolder.isEmpty() ? QStringLiteral("(домашняя папка не найдена)")
+                                                 : QDir::toNativeSeparators(stateFolder);
     dialogs_.Error(this, QStringLiteral("Не удаётся записать файл восстановления в папку %1: если редактор "
-                                        "завершится аварийно, несохранённые цвета будут потеряны.")
-                             .arg(QDir::toNativeSeparators(stateFolder)));
+                                        "завершится аварийно, %2\n%3")
+                             .arg(folder, afterCrash, cause));
 }
 
-void TForm1::SayDamagedSetAside(const QStringList& paths)
+// Paths in a message, one a line, as the system writes them.
+static QString PathLines(const QStringList& paths)
 {
     QStringList shown;
     for (const QString& path : paths)
         shown.append(QDir::toNativeSeparators(path));
+    return shown.join(u'\n');
+}
+
+void TForm1::SayDamagedSetAside(const QStringList& paths)
+{
     dialogs_.Message(this, QStringLiteral("Повреждённые файлы восстановления отложены, цвета из них не вернуть:\n")
-                               + shown.join(u'\n'));
+                               + PathLines(paths));
+}
+
+void TForm1::SayLeftAlone(const QStringList& paths)
+{
+    dialogs_.Message(this, QStringLiteral("Редактор не читает и не меняет эти файлы в папке восстановления: это ссылки, "
+                                          "файлы другой учётной записи или не обычные файлы.\n")
+                               + PathLines(paths));
 }
 
 // A pointer that leaves the window never crosses its bare part; leaving counts as a move over it,

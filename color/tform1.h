@@ -109,8 +109,9 @@ private:
     bool MayClose();
     void FinishStart();
     void OfferRecovery();
-    void SayRecoveryCannotBeKept(const QString& stateFolder);
+    void SayRecoveryCannotBeKept(const QString& stateFolder, const QString& cause, const QDateTime& heldSince);
     void SayDamagedSetAside(const QStringList& paths);
+    void SayLeftAlone(const QStringList& paths);
 
     Dialogs& dialogs_;
     PreviewModel model_;

@@ -13,6 +13,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/mount.h>
+#include <sched.h>
+#include <unistd.h>
+
 #include <functional>
 
 namespace {
@@ -41,6 +45,12 @@ GroupColours ColoursIn(const QString& path)
     SchemeText col;
     EXPECT_EQ(OpenSchemeFile(model, col, path.toStdString()), OpenResult::Applied) << path.toStdString();
     return TakeGroupColours(model);
+}
+
+QByteArray FileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A click on the workspace of a window, where no other element lies over it.
@@ -509,30 +519,16 @@ TEST_F(RecoveryAtStartTest, ADamagedFileIsSetAsideWithoutAQuestionAndSaidOnce)
     EXPECT_THAT(dialogs.messages, IsEmpty()) << "said when it happened only";
 }
 
-// The recovery file cannot be kept: the state folder cannot be made, or something that is no file
-// stands where the recovery file goes. Said once in the window and once on standard error; the
-// editing goes on.
-struct CannotKeepCase {
-    const char* what;
-    bool folderInTheWay;  // else a folder stands where the recovery file goes
-};
-
-class RecoveryCannotBeKeptTest : public RecoveryAtStartTest, public testing::WithParamInterface<CannotKeepCase> {};
-
-TEST_P(RecoveryCannotBeKeptTest, IsSaidOnceInTheWindowAndOnStandardError)
+// The state folder cannot be made: said once in the window, with the folder and the cause, and
+// once on standard error, when there are unsaved colours to keep; the editing goes on.
+TEST_F(RecoveryAtStartTest, AStateFolderThatCannotBeMadeIsSaidOnceInTheWindowAndOnStandardError)
 {
     const QTemporaryDir folder;
-    QString stateFolder = StateFolderPath();
-    if (GetParam().folderInTheWay) {
-        WriteFile(folder.filePath(QStringLiteral("plain")), "a file where the folder would be");
-        qputenv("XDG_STATE_HOME", folder.filePath(QStringLiteral("plain")).toLocal8Bit());
-        stateFolder = StateFolderPath();
-    }
+    WriteFile(folder.filePath(QStringLiteral("plain")), "a file where the folder would be");
+    qputenv("XDG_STATE_HOME", folder.filePath(QStringLiteral("plain")).toLocal8Bit());
+    const QString stateFolder = StateFolderPath();
     testing::internal::CaptureStderr();
     Start();
-    if (!GetParam().folderInTheWay) {
-        ASSERT_TRUE(QDir().mkpath(QDir(stateFolder).filePath(QStringLiteral("recovery-1.col"))));
-    }
     dialogs.colourAnswers = {kEditedColour, ComposeColor(3, 2, 1)};
     for (int edit = 0; edit < 2; ++edit) {
         ClickWorkspace(*form);
@@ -543,14 +539,70 @@ TEST_P(RecoveryCannotBeKeptTest, IsSaidOnceInTheWindowAndOnStandardError)
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_THAT(said, testing::HasSubstr(stateFolder.toStdString()));
     EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Не удаётся записать файл восстановления в папку %1: если редактор "
-                                                           "завершится аварийно, несохранённые цвета будут потеряны.")
+                                                           "завершится аварийно, несохранённые цвета будут потеряны.\n"
+                                                           "Часть пути не является папкой.")
                                                 .arg(stateFolder)));
     EXPECT_EQ(form->Model().GroupColour(ColourGroup::WorkspaceBackground), ComposeColor(3, 2, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Recovery, RecoveryCannotBeKeptTest,
-                         testing::Values(CannotKeepCase{"AFileWhereTheStateFolderGoes", true},
-                                         CannotKeepCase{"AFolderWhereTheRecoveryFileGoes", false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+// A link in the state folder leads to a person's scheme: it is neither offered nor written, it
+// is named once, and the colours are kept in the next slot.
+TEST_F(RecoveryAtStartTest, ALinkInTheStateFolderIsLeftAloneAndNamedOnce)
+{
+    const QTemporaryDir docs;
+    const QString theirs = docs.filePath(QStringLiteral("my.col"));
+    const QByteArray theirBytes = QByteArray::fromStdString(JoinLines(FindBuiltinScheme("multifund").text));
+    WriteFile(theirs, theirBytes);
+    ASSERT_TRUE(QDir().mkpath(StateFolderPath()));
+    const QString link = QDir(StateFolderPath()).filePath(QStringLiteral("recovery-1.col"));
+    ASSERT_TRUE(QFile::link(theirs, link));
+
+    Start();
+    EXPECT_THAT(dialogs.questions, IsEmpty());
+    EXPECT_THAT(dialogs.messages, ElementsAre(QStringLiteral("Редактор не читает и не меняет эти файлы в папке восстановления: "
+                                                             "это ссылки, файлы другой учётной записи или не обычные файлы.\n")
+                                              + link));
+    dialogs.colourAnswers = {kEditedColour};
+    ClickWorkspace(*form);
+    QCoreApplication::processEvents();
+    EXPECT_THAT(RecoveryFiles(), ElementsAre(QStringLiteral("recovery-1.col"), QStringLiteral("recovery-2.col")));
+    EXPECT_EQ(ColoursIn(QDir(StateFolderPath()).filePath(QStringLiteral("recovery-2.col"))), TakeGroupColours(form->Model()));
+    dialogs.yesNoCancelAnswers = {Answer::No};
+    form->close();
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), theirs);
+    EXPECT_EQ(FileContents(theirs), theirBytes);
+    EXPECT_THAT(dialogs.errors, IsEmpty());
+}
+
+// A state folder on a disk that is read only: the colours in it are offered all the same, and
+// once taken back the window says that a crash would leave only those, and why.
+TEST_F(RecoveryAtStartTest, ColoursInAReadOnlyFolderAreOfferedAndTheMessageSaysWhatACrashLeaves)
+{
+    LeaveColours("multifund");
+    const QString question = Question();
+    const QDateTime written = QFileInfo(left).lastModified();
+    const std::string state = QFile::encodeName(StateFolderPath()).toStdString();
+    if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || ::mount(state.c_str(), state.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "the folder cannot be made read only here";
+    const bool readOnly = ::mount(nullptr, state.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    if (readOnly) {
+        dialogs.confirmAnswers = {Answer::Yes};
+        Start();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_THAT(dialogs.questions, ElementsAre(question));
+        EXPECT_EQ(Colours(form->Model()), ColoursOf("multifund"));
+        const QLocale locale = QLocale::system();
+        EXPECT_THAT(dialogs.errors,
+                    ElementsAre(QStringLiteral("Не удаётся записать файл восстановления в папку %1: если редактор завершится "
+                                               "аварийно, вернуть можно будет только цвета от %2 %3.\n"
+                                               "Диск доступен только для чтения: выберите другой диск.")
+                                    .arg(StateFolderPath(), DateText(written.date(), locale), TimeText(written.time(), locale))));
+        form.reset();
+    }
+    ::umount(state.c_str());
+    ASSERT_TRUE(readOnly);
+}
 
 } // namespace

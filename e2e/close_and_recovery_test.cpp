@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,38 @@ TEST_F(CloseAndRecoveryEndToEnd, AKilledEditorsColoursAreOfferedBackAtTheNextSta
     EXPECT_TRUE(user_->Shows(killed));
     user_->PressKeys(QStringLiteral("ctrl+z"));
     EXPECT_TRUE(user_->Shows(bronze));
+}
+
+// A link in the state folder, under a recovery file's name, to a person's scheme: the editor names
+// it in a box at the start and neither offers nor writes it; the colours a killed editor left
+// beside it are offered, and the person's scheme stays as it was.
+TEST_F(CloseAndRecoveryEndToEnd, ALinkInTheStateFolderIsNamedNeverOfferedOrWritten)
+{
+    const SchemeColours killed = Recolour(SchemeColours::Builtin("bronze"), QColor(160, 40, 80));
+    const QDir state(session_->StateFolder());
+    WaitUntil("the colours to be kept",
+              [&] { return FileContents(state.filePath(QStringLiteral("recovery-1.col"))).toStdString() == killed.SavedFile("recovered"); });
+    session_->KillEditor();
+    ASSERT_TRUE(QFile::rename(state.filePath(QStringLiteral("recovery-1.col")), state.filePath(QStringLiteral("recovery-3.col"))));
+    const QString theirs = folder_.filePath(QStringLiteral("my.col"));
+    const std::string theirBytes = SchemeColours::Builtin("tin").SavedFile("my tin");
+    QFile mine(theirs);
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly) && mine.write(theirBytes.data(), theirBytes.size()) == qint64(theirBytes.size()));
+    mine.close();
+    ASSERT_TRUE(QFile::link(theirs, state.filePath(QStringLiteral("recovery-1.col"))));
+
+    StartEditor({}, EditorUser::AtStart::BoxLeftOpen);
+    user_->AnswerTheBox(QStringLiteral("Return"));  // what was left alone
+    user_->AnswerTheBox(QStringLiteral("Return"));  // the offer: "Да"
+    EXPECT_TRUE(user_->Shows(killed));
+    WaitUntil("the colours to be kept in the next slot",
+              [&] { return FileContents(state.filePath(QStringLiteral("recovery-2.col"))).toStdString() == killed.SavedFile("recovered"); });
+    user_->Close(Closing::CloseButton);
+    user_->AnswerTheBox(kNo);
+    EXPECT_TRUE(session_->EditorEnded());
+    EXPECT_EQ(FileContents(theirs).toStdString(), theirBytes);
+    EXPECT_EQ(QFileInfo(state.filePath(QStringLiteral("recovery-1.col"))).symLinkTarget(), theirs);
+    EXPECT_EQ(StateFiles(), QStringList{QStringLiteral("recovery-1.col")});
 }
 
 // "Нет" to replacing a file, its default, or the question put away, goes back to the save dialog

@@ -23,6 +23,8 @@ std::string FailureCause(int error, FailedOn where)
         return "Имя файла слишком длинное для этой файловой системы: выберите имя короче.";
     case ENOENT:
         return where == FailedOn::Folder ? "Такой папки нет." : "Такого файла нет.";
+    case EEXIST:
+        return "Это имя уже занято другим файлом.";
     case ENOTDIR:
         return "Часть пути не является папкой.";
     case EISDIR:

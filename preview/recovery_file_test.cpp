@@ -10,7 +10,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <functional>
@@ -18,6 +22,7 @@
 #include <optional>
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
 namespace {
@@ -42,9 +47,9 @@ class RecoveryFileTest : public testing::Test {
 protected:
     RecoveryFile Open() const
     {
-        std::string why;
-        std::optional<RecoveryFile> file = RecoveryFile::Open(folder.Path("state"), why);
-        EXPECT_TRUE(file) << why;
+        RecoveryFile::Trouble trouble;
+        std::optional<RecoveryFile> file = RecoveryFile::Open(folder.Path("state"), trouble);
+        EXPECT_TRUE(file && file->HasSlot()) << std::strerror(trouble.error);
         return std::move(*file);
     }
 
@@ -141,29 +146,24 @@ TEST_F(RecoveryFileTest, ColoursLeftInAnotherSlotBecomeThisSlots)
     EXPECT_THAT(StateNames(), ElementsAre("recovery-1.lock", "recovery-2.lock"));
 }
 
-// Damaged in every way a file can be: cut short, empty, a bad line, or no file at all.
+// Damaged in every way a file of the account can be: cut short, empty, a bad line, too large.
 struct DamagedCase {
     std::string_view what;
-    std::function<void(const TestFolder&, const std::string& path)> make;
+    std::string bytes;
 };
 
 const DamagedCase kDamaged[] = {
-    {"cut short", [](const TestFolder& f, const std::string&) { f.Write("state/recovery-1.col", "ColourScheme\r\ncut off"); }},
-    {"empty", [](const TestFolder& f, const std::string&) { f.Write("state/recovery-1.col", ""); }},
-    {"a bad line", [](const TestFolder& f, const std::string&) { f.Write("state/recovery-1.col", "0 0 0 100\r\nnot a number 1 2 100\r\n"); }},
-    {"a pipe", [](const TestFolder&, const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
-    {"a folder", [](const TestFolder&, const std::string& path) { std::filesystem::create_directory(path); }},
-    {"a link to /dev/zero", [](const TestFolder&, const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    {"cut short", "ColourScheme\r\ncut off"},
+    {"empty", ""},
+    {"a bad line", "0 0 0 100\r\nnot a number 1 2 100\r\n"},
+    {"too large", std::string(kSchemeFileLimit + 1, '0')},
 };
 
 TEST_F(RecoveryFileTest, ADamagedFileIsSetAsideWithoutAnOfferAndNamed)
 {
     for (const DamagedCase& damaged : kDamaged) {
         SCOPED_TRACE(damaged.what);
-        LeftByADeadEditor(1, "");
-        std::filesystem::remove(InState("recovery-1.col"));
-        damaged.make(folder, InState("recovery-1.col"));
-        const auto kind = std::filesystem::symlink_status(InState("recovery-1.col")).type();
+        LeftByADeadEditor(1, damaged.bytes);
         RecoveryFile file = Open();
         const RecoveryFile::Found found = file.TakeOver();
         EXPECT_FALSE(found.left);
@@ -171,8 +171,9 @@ TEST_F(RecoveryFileTest, ADamagedFileIsSetAsideWithoutAnOfferAndNamed)
         ASSERT_EQ(names.size(), 2U);
         EXPECT_THAT(names[0], StartsWith("damaged-"));
         EXPECT_THAT(found.setAside, ElementsAre(InState(names[0])));
-        EXPECT_EQ(std::filesystem::symlink_status(InState(names[0])).type(), kind) << "moved as it was";
+        EXPECT_EQ(TestFolder::Read(InState(names[0])), damaged.bytes) << "moved as it was";
         EXPECT_EQ(names[1], "recovery-1.lock");
+        EXPECT_THAT(found.leftAlone, IsEmpty());
         std::filesystem::remove(InState(names[0]));
     }
 }
@@ -221,12 +222,15 @@ TEST_F(RecoveryFileTest, ColoursLeftForLaterAreOfferedToTheNextEditor)
 TEST_F(RecoveryFileTest, AStateFolderThatCannotBeMadeSaysWhy)
 {
     const std::string inTheWay = folder.Write("plain", "a file where the folder would be");
-    std::string why;
-    EXPECT_FALSE(RecoveryFile::Open(inTheWay + "/col-editor", why));
-    EXPECT_THAT(why, testing::HasSubstr(inTheWay + "/col-editor"));
+    RecoveryFile::Trouble trouble;
+    EXPECT_FALSE(RecoveryFile::Open(inTheWay + "/col-editor", trouble));
+    EXPECT_EQ(trouble.error, ENOTDIR);
+    EXPECT_EQ(trouble.on, FailedOn::Folder);
 }
 
-TEST(StateFolder, FollowsXdgStateHomeAndFallsBackToTheHomeFolder)
+// Never a folder relative to wherever the editor was started: XDG_STATE_HOME only when absolute,
+// else HOME when absolute, else the account's home folder.
+TEST(StateFolder, FollowsXdgStateHomeAndFallsBackToTheHomeFolderNeverTheCurrentOne)
 {
     const auto restore = [](const char* name, const char* value) {
         if (value)
@@ -240,14 +244,30 @@ TEST(StateFolder, FollowsXdgStateHomeAndFallsBackToTheHomeFolder)
     };
     const std::optional<std::string> state = value("XDG_STATE_HOME");
     const std::optional<std::string> home = value("HOME");
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    const std::string accountsFolder = std::string(account->pw_dir) + "/.local/state/col-editor";
 
-    ::setenv("HOME", "/home/someone", 1);
-    ::setenv("XDG_STATE_HOME", "/var/state", 1);
-    EXPECT_EQ(StateFolder(), "/var/state/col-editor");
-    ::setenv("XDG_STATE_HOME", "relative/state", 1);
-    EXPECT_EQ(StateFolder(), "/home/someone/.local/state/col-editor");
-    ::unsetenv("XDG_STATE_HOME");
-    EXPECT_EQ(StateFolder(), "/home/someone/.local/state/col-editor");
+    struct Case {
+        const char* state;
+        const char* home;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/var/state", "/home/someone", "/var/state/col-editor"},
+        {"relative/state", "/home/someone", "/home/someone/.local/state/col-editor"},
+        {nullptr, "/home/someone", "/home/someone/.local/state/col-editor"},
+        {"", "/home/someone", "/home/someone/.local/state/col-editor"},
+        {nullptr, nullptr, accountsFolder},
+        {"relative/state", nullptr, accountsFolder},
+        {nullptr, "", accountsFolder},
+        {nullptr, "relative/home", accountsFolder},
+    };
+    for (const Case& test : cases) {
+        restore("XDG_STATE_HOME", test.state);
+        restore("HOME", test.home);
+        EXPECT_EQ(StateFolder(), test.folder) << (test.state ? test.state : "unset") << ", " << (test.home ? test.home : "unset");
+    }
 
     restore("XDG_STATE_HOME", state ? state->c_str() : nullptr);
     restore("HOME", home ? home->c_str() : nullptr);
