@@ -187,7 +187,8 @@ TEST_F(WriteSchemeFileTest, AFolderThatCannotHoldTheFileIsReportedWithTheFullPat
 {
     const std::string notAFolder = folder.Write("plain", "x");
     const std::string path = notAFolder + "/a.col";
-    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, text); }), "Cannot create file " + path);
+    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, text); }),
+              "Cannot create file " + path + ".\nЧасть пути не является папкой.");
     EXPECT_THAT(folder.Names(), ElementsAre("plain"));
 }
 
@@ -214,7 +215,8 @@ TEST_F(WriteSchemeFileTest, AFailedWriteKeepsTheOldFile)
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, large); }), "Cannot create file " + path);
+    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, large); }),
+              "Cannot create file " + path + ".\nФайл слишком велик для этой файловой системы.");
 
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
