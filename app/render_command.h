@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -15,9 +16,13 @@ class QDateTime;
 // show in a box goes to standard error, and then there is no picture.
 std::optional<QImage> RenderScheme(const std::string& fileName, int scale, const QDateTime& moment);
 
-// Writes `picture` as a PNG at `path` through a temporary file, so that a write that fails leaves
-// no part of a picture behind; the reason when it fails.
-std::optional<QString> WritePng(const QImage& picture, const QString& path);
+// The picture encoded as a PNG, in memory.
+QByteArray EncodePng(const QImage& picture);
+
+// Writes the `bytes` of a picture at `path`, the file system's bytes as given, through the
+// program's safe save of a scheme, so that a write that fails leaves no part of a picture behind.
+// What went wrong, as a line for the user, when the picture is not written and synced whole.
+std::optional<std::string> WritePicture(const QByteArray& bytes, const std::string& path);
 
 // `col-editor --render`: the picture of the file the command line names, taken now, written to
 // its output. The exit status.

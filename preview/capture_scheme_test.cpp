@@ -181,6 +181,12 @@ TEST_F(WriteSchemeFileTest, TheLongestNameTheFolderTakesCanBeWritten)
     WriteSchemeFile(path, text);
     EXPECT_EQ(TestFolder::Read(path).size(), 45u);
     EXPECT_EQ(folder.Names().size(), 1u);
+
+    // One byte more is too long a name: said so, and never taken for something that is no regular file.
+    const std::string tooLong = folder.Path(std::string(252, 'n') + ".col");
+    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(tooLong, text); }),
+              "Cannot create file " + tooLong + ".\nИмя файла слишком длинное для этой файловой системы: выберите имя короче.");
+    EXPECT_EQ(folder.Names().size(), 1u);
 }
 
 TEST_F(WriteSchemeFileTest, AFolderThatCannotHoldTheFileIsReportedWithTheFullPath)

@@ -129,14 +129,21 @@ void RemoveLeftTemporaries(const std::string& path)
 
 // The file a name finally stands for: symbolic links followed, a link's relative target taken
 // from the link's own folder. A link to nothing yet stands for the file it names, which is then
-// made. Nothing for a chain of links that goes round (errno ELOOP) or a link that cannot be read.
+// made. Nothing, with errno, for a chain of links that goes round (ELOOP) or a name that cannot be
+// looked at or read.
 std::optional<std::string> FinalTarget(const std::string& path)
 {
     constexpr int kMostLinks = 40;  // as many as the system itself follows
     std::filesystem::path current = path;
     for (int link = 0; link <= kMostLinks; ++link) {
         struct stat status {};
-        if (sys::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        if (sys::lstat(current.c_str(), &status) != 0) {
+            // A name that cannot be looked at may be a link, which must not be replaced by a file.
+            if (errno != ENOENT)
+                return std::nullopt;
+            return current.string();
+        }
+        if (!S_ISLNK(status.st_mode))
             return current.string();
         std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
         const ssize_t length = sys::readlink(current.c_str(), target.data(), target.size());
