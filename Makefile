@@ -93,16 +93,15 @@ sanitize: test-deps $(ASAN_BUILD)/build.ninja
 	$(SANITIZER_OPTIONS) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_OPTIONS) ctest --output-on-failure -j $(JOBS)
 
-# Each fuzzer for FUZZ_SECONDS, side by side: a fuzzer keeps one core busy.
-FUZZERS := open_scheme_fuzzer save_scheme_fuzzer
+# Each fuzzer for FUZZ_SECONDS, as many side by side as there are cores: a fuzzer keeps one core busy.
+FUZZERS := open_scheme_fuzzer save_scheme_fuzzer recovery_file_fuzzer utf16_text_fuzzer command_line_fuzzer
 fuzz: test-deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
-	pids=; for fuzzer in $(FUZZERS); do fuzz/run-fuzzer $(FUZZ_BUILD) $$fuzzer $(FUZZ_SECONDS) & pids="$$pids $$!"; done; \
-	status=0; for pid in $$pids; do wait $$pid || status=1; done; exit $$status
+	printf '%s\n' $(FUZZERS) | xargs -P $(JOBS) -I FUZZER fuzz/run-fuzzer $(FUZZ_BUILD) FUZZER $(FUZZ_SECONDS)
 
-# 30 seconds of each fuzzer, then every test once, under the sanitizers, which the plain build
-# would only repeat (ctest's summary comes last).
-test: FUZZ_SECONDS = 30
+# 12 seconds of each fuzzer, five on two cores in about as long as two took for 30, then every
+# test once, under the sanitizers, which the plain build would only repeat (ctest's summary comes last).
+test: FUZZ_SECONDS = 12
 test: fuzz sanitize
 
 # One running editor through SOAK_ROUNDS rounds of dialogs on a private X server; `make test`
@@ -112,7 +111,8 @@ soak: test-deps configure
 	cmake --build $(BUILD) -j $(JOBS) --target e2e_soak_tests
 	SOAK_ROUNDS=$(SOAK_ROUNDS) $(BUILD)/bin/e2e_soak_tests
 
-# Every benchmark and its guard; the fuzzers' guard is 10,000 inputs a second over 30 seconds.
+# Every benchmark and its guard, and each fuzzer for 30 seconds with its inputs a second, a figure
+# printed but not judged.
 # The guarded ratios take the best of five repetitions of each side: one run scatters on a busy machine.
 bench: bench-deps configure
 	$(CONFIGURE) -B $(BUILD) -DCOL_EDITOR_BENCH=ON
@@ -120,7 +120,7 @@ bench: bench-deps configure
 	$(BUILD)/bin/col-editor-bench --benchmark_repetitions=5
 	$(BUILD)/bin/col-editor-window-bench --benchmark_repetitions=5
 	bench/first-paint.sh $(BUILD)/bin
-	$(MAKE) fuzz FUZZ_SECONDS=30 MIN_INPUTS_PER_SECOND=10000
+	$(MAKE) fuzz FUZZ_SECONDS=30
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

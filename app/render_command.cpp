@@ -3,14 +3,16 @@
 #include "command_line.h"
 #include "console_dialogs.h"
 #include "encode_picture.h"
+#include "failure_cause.h"
+#include "file_bytes.h"
 #include "render_moment.h"
+#include "system_calls.h"
 #include "tform1.h"
 #include "window_picture.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,22 +31,43 @@ std::optional<QImage> RenderScheme(const std::string& fileName, int scale, const
     return WindowPicture(window, scale).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<QString> WritePicture(const QByteArray& bytes, const QString& path)
+std::optional<std::string> WritePicture(const QByteArray& bytes, const std::string& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return file.errorString();
+    ReplaceReport report;
+    switch (ReplaceFileBytes(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &report)) {
+    case ReplaceOutcome::Written:
+        if (!report.folderNotSynced)
+            return std::nullopt;
+        return "картинка записана в " + path + ", но папку с ней не удалось записать на диск: "
+            + FailureCause(report.error, report.where);
+    case ReplaceOutcome::NotARegularFile:
+        return "картинка не записана в " + path + ": это не обычный файл.";
+    case ReplaceOutcome::Failed:
+        break;
     }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return "картинка не записана в " + path + ": " + ReplaceFailureCause(report);
 }
+
+namespace {
+
+// Whether two names lead to one file, through links too.
+bool SameFile(const std::string& one, const std::string& other)
+{
+    struct stat first {}, second {};
+    return sys::stat(one.c_str(), &first) == 0 && sys::stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
+} // namespace
 
 int RunRenderCommand(const CommandLine& commandLine)
 {
+    const std::string& output = commandLine.output;
+    if (SameFile(output, *commandLine.file)) {
+        std::fprintf(stderr, "col-editor: картинка не записана в %s: это сам файл схемы, он остаётся как был.\n",
+                     output.c_str());
+        return 1;
+    }
     const char* sourceDateEpoch = std::getenv("SOURCE_DATE_EPOCH");
     const std::optional<QDateTime> moment = RenderMoment(sourceDateEpoch);
     if (!moment) {
@@ -55,13 +78,14 @@ int RunRenderCommand(const CommandLine& commandLine)
     const std::optional<QImage> picture = RenderScheme(*commandLine.file, commandLine.scale, *moment);
     if (!picture)
         return 1;
-    const QString output = QFile::decodeName(commandLine.output.c_str());
-    const EncodedPicture encoded = EncodePicture(*picture, commandLine.output);
-    const std::optional<QString> failure =
-        encoded.failure.isEmpty() ? WritePicture(encoded.bytes, output) : std::optional(encoded.failure);
-    if (failure) {
-        std::fprintf(stderr, "col-editor: картинка не записана в %s: %s\n",
-                     QDir::toNativeSeparators(output).toUtf8().constData(), failure->toUtf8().constData());
+    const EncodedPicture encoded = EncodePicture(*picture, output);
+    if (!encoded.failure.isEmpty()) {
+        std::fprintf(stderr, "col-editor: картинка не записана в %s: %s\n", output.c_str(),
+                     encoded.failure.toUtf8().constData());
+        return 1;
+    }
+    if (const std::optional<std::string> failure = WritePicture(encoded.bytes, output)) {
+        std::fprintf(stderr, "col-editor: %s\n", failure->c_str());
         return 1;
     }
     return 0;

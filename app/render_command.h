@@ -16,9 +16,10 @@ class QDateTime;
 // show in a box goes to standard error, and then there is no picture.
 std::optional<QImage> RenderScheme(const std::string& fileName, int scale, const QDateTime& moment);
 
-// Writes the `bytes` of a picture at `path` through a temporary file, so that a write that fails
-// leaves no part of a picture behind; the reason when it fails.
-std::optional<QString> WritePicture(const QByteArray& bytes, const QString& path);
+// Writes the `bytes` of a picture at `path`, the file system's bytes as given, through the
+// program's safe save of a scheme, so that a write that fails leaves no part of a picture behind.
+// What went wrong, as a line for the user, when the picture is not written and synced whole.
+std::optional<std::string> WritePicture(const QByteArray& bytes, const std::string& path);
 
 // `col-editor --render`: the picture of the file the command line names, taken now or at
 // SOURCE_DATE_EPOCH, written to its output in the format of its name. The exit status.

@@ -1,14 +1,13 @@
 #include "command_guard.h"
 
+#include "command_error.h"
 #include "dialogs.h"
 
 #include <exception>
 
 QString ErrorBoxText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
+    return QString::fromStdString(WithFullStop(message.toStdString()));
 }
 
 void RunCommand(Dialogs& dialogs, QWidget* parent, const std::function<void()>& command)

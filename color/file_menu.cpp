@@ -214,8 +214,11 @@ void FileMenu::SaveScheme()
         const std::optional<std::string> path = AskSavePath();
         if (!path)
             return;
-        WriteSchemeFile(*path, save_);
+        const std::string notice = WriteSchemeFile(*path, save_);
         written = true;
+        // Saved all the same: the colours are in the file, only its name may not outlast a power loss.
+        if (!notice.empty())
+            dialogs_.Message(&window_, QString::fromStdString(notice));
     });
     if (written)
         emit saveEnded(*written);

@@ -218,7 +218,7 @@ TEST_F(FileMenuTest, OpenedSaveRestoresThePreviewAndCancelKeepsIt)
 TEST_F(FileMenuTest, OpenOfAMissingFileShowsTheErrorAndLeavesTheMenuOpen)
 {
     OpenFromMenu(PathIn("missing.col"));
-    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot open file ") + PathIn("missing.col") + u'.'));
+    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot open file ") + PathIn("missing.col") + u'.' + kNoSuchFile));
     EXPECT_TRUE(Shown("mfile1"));
     EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
     EXPECT_THAT(menu->LoadedText(), IsEmpty());
@@ -435,7 +435,7 @@ TEST_F(FileMenuTest, CancelledOrFailedSaveWritesNothingAndLeavesMenuAndPromptHid
     EXPECT_EQ(menu->SavedText(), CaptureScheme(model(), "Kept"));
 
     Save(QStringLiteral("Kept"), PathIn("no-such-folder/kept"));
-    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot create file ") + PathIn("no-such-folder/kept.col") + u'.'));
+    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot create file ") + PathIn("no-such-folder/kept.col") + u'.' + kNoSuchFolder));
     EXPECT_FALSE(Shown("mfile1"));
     EXPECT_FALSE(Shown("mfile3"));
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), IsEmpty());

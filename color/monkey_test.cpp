@@ -415,7 +415,7 @@ private:
             const QString path = Path(target.file);
             const bool refused = target.refusal && QFileInfo::exists(path);
             if (!QFileInfo::exists(path)) {
-                expectedErrors.push_back(QStringLiteral("Cannot open file ") + path + u'.');
+                expectedErrors.push_back(QStringLiteral("Cannot open file ") + path + QStringLiteral(".\nТакого файла нет."));
             } else if (target.error) {
                 expectedErrors.push_back(QString::fromUtf8(target.error));
             } else if (refused) {
@@ -430,7 +430,7 @@ private:
             const SaveTarget& target = kSaveTargets[*plan.save];
             const QString path = Path(target.file);
             if (!target.writable) {
-                expectedErrors.push_back(QStringLiteral("Cannot create file ") + path + u'.');
+                expectedErrors.push_back(QStringLiteral("Cannot create file ") + path + QStringLiteral(".\nТакой папки нет."));
             } else if (dialogs_.confirmAnswers.empty() && !plan.replace) {
                 EXPECT_EQ(FileBytes(path), saveTargetBefore) << "a file kept after \"no\"";
             } else {

@@ -33,6 +33,25 @@ void RestoreCustomColours(const CustomColours& colours)
         QColorDialog::setCustomColor(i, colours[i]);
 }
 
+// A box's text with a place to break after each "/" and within every long run without a space:
+// a message box breaks lines only there, and a long path would make it wider than the screen.
+QString Wrappable(const QString& text)
+{
+    constexpr int kLongestRun = 40;
+    constexpr QChar kBreak(0x200B);  // zero width space
+    QString wrappable;
+    int run = 0;
+    for (const QChar c : text) {
+        wrappable += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (c == u'/' || run >= kLongestRun) {
+            wrappable += kBreak;
+            run = 0;
+        }
+    }
+    return wrappable;
+}
+
 TColor ToTColor(const QColor& colour)
 {
     return ComposeColor(colour.red(), colour.green(), colour.blue());
@@ -156,7 +175,7 @@ void QtDialogs::StartFileDialogsAt(const QString& path)
 
 void QtDialogs::Message(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, kProgramTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, kProgramTitle, Wrappable(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -208,7 +227,7 @@ Dialogs::Answer QtDialogs::YesNoCancel(QWidget* parent, const QString& text)
 
 void QtDialogs::Error(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, kProgramTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, kProgramTitle, Wrappable(text), QMessageBox::Ok, parent);
     box.exec();
 }
 

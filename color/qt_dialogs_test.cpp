@@ -16,6 +16,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -396,6 +397,23 @@ TEST_F(QtDialogsTest, ErrorBoxCarriesTheTitleAnIconAndOk)
         box.button(QMessageBox::Ok)->click();
     });
     dialogs.Error(nullptr, QStringLiteral("List index out of bounds (63)"));
+}
+
+// A path of long folder names and a name of 255 bytes wraps: the box and its "OK" stay on the screen.
+TEST_F(QtDialogsTest, AnErrorWithALongPathIsNoWiderThanTheScreen)
+{
+    const QString path = QStringLiteral("/home/") + QString(60, u'f') + u'/' + QString(255, u'n') + QStringLiteral(".col");
+    const QString text = QStringLiteral("Cannot create file ") + path + QStringLiteral(".\nИмя файла слишком длинное.");
+    WhenOpen<QMessageBox>([&](QMessageBox& box) {
+        const QRect screen = box.screen()->availableGeometry();
+        EXPECT_LE(box.frameGeometry().width(), screen.width());
+        EXPECT_TRUE(screen.contains(box.button(QMessageBox::Ok)->mapToGlobal(QPoint(0, 0))));
+        QString shown = box.text();
+        shown.remove(QChar(0x200B));
+        EXPECT_EQ(shown, text);
+        box.button(QMessageBox::Ok)->click();
+    });
+    dialogs.Error(nullptr, text);
 }
 
 // The three questions: Enter is "Да", but in the question of replacing a file, where it is "Нет";

@@ -3,8 +3,10 @@
 #include "capture_scheme.h"
 #include "clock_text.h"
 #include "colour_history.h"
+#include "failure_cause.h"
 #include "main_window_fixture.h"
 #include "open_scheme.h"
+#include "system_call_faults.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -248,6 +252,36 @@ TEST_F(UnsavedColoursTest, YesSavesAsSaveDoesAndEndsOnceTheFileIsWritten)
     EXPECT_EQ(closed.count(), 1);
     EXPECT_THAT(RecoveryFiles(), IsEmpty());
     EXPECT_THAT(dialogs.errors, IsEmpty());
+}
+
+// The file written but its folder not synced: the save says so, and the colours count as saved.
+TEST_F(UnsavedColoursTest, ASaveWhoseFolderCouldNotBeSyncedSaysSoAndCountsAsSaved)
+{
+    std::size_t folderSync = 0;
+    {
+        sys::FaultPlan plan;
+        Save(QStringLiteral("first"), PathIn("first"));
+        const std::vector<sys::Call>& made = plan.Made();
+        const auto renamed = std::ranges::find(made, sys::Call::Rename);
+        ASSERT_NE(renamed, made.end());
+        folderSync = static_cast<std::size_t>(std::find(renamed, made.end(), sys::Call::Fsync) - made.begin());
+        ASSERT_LT(folderSync, made.size());
+    }
+    EditWorkspaceColour();
+    Settle();
+    {
+        sys::FaultPlan plan({{folderSync, EIO}});
+        Save(QStringLiteral("second"), PathIn("second"));
+    }
+    EXPECT_EQ(FileBytes(PathIn("second.col")).toStdString(), JoinLines(CaptureScheme(model(), "second")));
+    EXPECT_THAT(dialogs.errors, IsEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_TRUE(dialogs.messages.front().startsWith(QStringLiteral("Схема сохранена в файл ") + PathIn("second.col") + u'.'));
+    EXPECT_TRUE(dialogs.messages.front().endsWith(QString::fromStdString(FailureCause(EIO, FailedOn::Folder))));
+    Settle();
+    Click("FlatButton23");
+    EXPECT_THAT(dialogs.questions, IsEmpty());
+    EXPECT_EQ(closed.count(), 1);
 }
 
 struct SaveNotDone {

@@ -137,7 +137,7 @@ TEST_F(WindowKeysTest, CtrlOOpensAsTheMenuItemDoesWithTheMenusClosed)
 
     dialogs.openAnswers.push_back(PathIn("missing.col"));
     Press(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot open file ") + PathIn("missing.col") + u'.'));
+    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot open file ") + PathIn("missing.col") + u'.' + kNoSuchFile));
     EXPECT_THAT(dialogs.openAnswers, IsEmpty());
 }
 

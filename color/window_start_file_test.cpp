@@ -106,7 +106,7 @@ TEST_F(RelativeStartFileTest, IsTakenFromTheStartFolderAndTheFileDialogsStartInI
 TEST_F(RelativeStartFileTest, ThatCannotBeOpenedIsNamedWithItsFullPathOverBronze)
 {
     form.OpenStartFile("missing.col");
-    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot open file ") + PathIn("schemes/missing.col") + u'.'));
+    EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot open file ") + PathIn("schemes/missing.col") + u'.' + kNoSuchFile));
     EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
     EXPECT_TRUE(MenusClosed());
     EXPECT_THAT(menu->LoadedText(), IsEmpty());

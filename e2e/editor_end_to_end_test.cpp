@@ -5,6 +5,7 @@
 #include "window_points.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QList>
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,6 +105,63 @@ TEST_F(EditorEndToEnd, SaveWritesTheShownColours)
     const QString written = SaveEditedBronze();
 
     EXPECT_EQ(FileContents(written).toStdString(), edited_.SavedFile(schemeName_.toStdString()));
+}
+
+// A small disk of its own in memory, mounted over a folder and unmounted at the end. Only root may mount it.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& at)
+        : at_(at)
+    {
+        QDir().mkpath(at_);
+        mounted_ = ::mount("tmpfs", at_.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(at_.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+
+    // Fills the disk with a file named "filler".
+    void Fill() const
+    {
+        QFile filler(at_ + QStringLiteral("/filler"));
+        if (filler.open(QIODevice::WriteOnly))
+            while (filler.write(QByteArray(4096, 'f')) > 0 && filler.flush()) {
+            }
+    }
+
+private:
+    QString at_;
+    bool mounted_ = false;
+};
+
+// A save onto a full disk: the error box comes up and goes with Enter, the file already there keeps
+// its bytes, and nothing is left beside it; the editor goes on. The words of the box, its cause
+// among them, are the window tests' to judge: Qt's box gives its text to no other program here.
+TEST_F(EditorEndToEnd, ASaveOntoAFullDiskIsToldAndKeepsTheOldFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may mount the small disk";
+    const QString disk = folder_.filePath(QStringLiteral("disk"));
+    const SmallDisk small(disk);
+    ASSERT_TRUE(small.Mounted());
+    const QString old = disk + QStringLiteral("/old.col");
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("old bytes") == 9);
+    file.close();
+    small.Fill();
+
+    for (int save = 0; save < 2; ++save) {
+        user_->StartSaveAs(QStringLiteral("full"), disk + QStringLiteral("/new"));
+        user_->AnswerTheBox(QStringLiteral("Return"));
+        EXPECT_EQ(FileContents(old), QByteArray("old bytes"));
+        EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("filler"), QStringLiteral("old.col")}));
+    }
+    user_->ApplyBuiltinScheme("copper");
+    EXPECT_TRUE(user_->Shows(copper_));
 }
 
 TEST_F(EditorEndToEnd, OpeningASavedFileBringsItsColoursBack)

@@ -223,7 +223,8 @@ TEST_F(RenderEndToEnd, WhatCannotBeDoneIsToldAndLeavesNoPicture)
         Case{{QStringLiteral("--render"), QStringLiteral("notes.col"), QStringLiteral("--output"), QStringLiteral("notes.png")},
              QStringLiteral("col-editor: Файл не содержит цветовой схемы: ") + notes + u'\n', 2},  // and its likely cause
         Case{{QStringLiteral("--render"), QStringLiteral("missing.col"), QStringLiteral("--output"), QStringLiteral("m.png")},
-             QStringLiteral("col-editor: Cannot open file ") + folder_.filePath(QStringLiteral("missing.col")) + QStringLiteral(".\n")},
+             QStringLiteral("col-editor: Cannot open file ") + folder_.filePath(QStringLiteral("missing.col"))
+                 + QStringLiteral(".\nТакого файла нет.\n"), 2},
         Case{{QStringLiteral("--render"), scheme, QStringLiteral("--output"), QStringLiteral("no/such/folder.png")},
              QStringLiteral("col-editor: картинка не записана в no/such/folder.png: ")},
         Case{{QStringLiteral("--render"), scheme, QStringLiteral("--output"), QStringLiteral(".")},

@@ -78,7 +78,7 @@ bool ReadsAsColour(std::string_view line)
     return std::ranges::all_of(fields.value, [](const auto& value) { return value.has_value(); });
 }
 
-void ApplyScheme(PreviewModel& model, const SchemeText& text, int firstDataLine)
+std::array<TColor, 38> ReadCapturedColours(const SchemeText& text, int firstDataLine)
 {
     // Every line is read and converted before the first group changes, so that a bad file
     // leaves the preview as it was and the error still names the first step that fails.
@@ -89,7 +89,16 @@ void ApplyScheme(PreviewModel& model, const SchemeText& text, int firstDataLine)
             throw ListIndexError(line);
         colours[step] = ParseEntryLine(text[static_cast<std::size_t>(line)]);
     }
+    return colours;
+}
 
+void ApplyCapturedColours(PreviewModel& model, const std::array<TColor, 38>& colours)
+{
     for (std::size_t step = 0; step < ApplyOrder.size(); ++step)
         model.SetGroupColour(FindCapturedEntry(ApplyOrder[step])->group, colours[step]);
+}
+
+void ApplyScheme(PreviewModel& model, const SchemeText& text, int firstDataLine)
+{
+    ApplyCapturedColours(model, ReadCapturedColours(text, firstDataLine));
 }

@@ -16,5 +16,11 @@ TColor ParseEntryLine(std::string_view line);
 // True when ParseEntryLine gives a colour for the line rather than an error.
 bool ReadsAsColour(std::string_view line);
 
+// The colours of the 38 captured entries, in ApplyOrder; throws the errors of reading them.
+std::array<TColor, 38> ReadCapturedColours(const SchemeText& text, int firstDataLine);
+
 // Reads and converts all 38 lines first, then sets the groups: on an error the preview keeps every colour.
 void ApplyScheme(PreviewModel& model, const SchemeText& text, int firstDataLine);
+
+// Sets each group to its colour read by ReadCapturedColours.
+void ApplyCapturedColours(PreviewModel& model, const std::array<TColor, 38>& colours);

@@ -65,15 +65,19 @@ std::string SchemeFilePath(std::string_view chosen)
     return path;
 }
 
-void WriteSchemeFile(const std::string& path, const SchemeText& text)
+std::string WriteSchemeFile(const std::string& path, const SchemeText& text)
 {
-    switch (ReplaceFileBytes(path, JoinLines(text))) {
+    ReplaceReport report;
+    switch (ReplaceFileBytes(path, JoinLines(text), &report)) {
     case ReplaceOutcome::Written:
-        return;
+        if (!report.folderNotSynced)
+            return {};
+        return WithFullStop("Схема сохранена в файл " + path) + "\nНо папку с ним не удалось записать на диск, и после "
+            "внезапного отключения питания файла под этим именем может не оказаться. " + FailureCause(report.error, report.where);
     case ReplaceOutcome::NotARegularFile:
         throw NotARegularFileError(path);
     case ReplaceOutcome::Failed:
         break;
     }
-    throw CannotCreateFileError(path);
+    throw CannotCreateFileError(path, ReplaceFailureCause(report));
 }

@@ -16,5 +16,7 @@ SchemeText CaptureScheme(const PreviewModel& model, std::string_view name);
 std::string SchemeFilePath(std::string_view chosen);
 
 // Written to a temporary file beside the target and renamed over it (ReplaceFileBytes); throws
-// "Cannot create file %s", or NotARegularFileError where the name leads to a pipe, a device or a folder.
-void WriteSchemeFile(const std::string& path, const SchemeText& text);
+// "Cannot create file %s" with its cause under it, or NotARegularFileError where the name leads to
+// a pipe, a device, a socket or a folder. A file written whose folder could not be synced is
+// saved, and the notice that says so is returned; empty otherwise.
+std::string WriteSchemeFile(const std::string& path, const SchemeText& text);

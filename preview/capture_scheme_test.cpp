@@ -181,13 +181,20 @@ TEST_F(WriteSchemeFileTest, TheLongestNameTheFolderTakesCanBeWritten)
     WriteSchemeFile(path, text);
     EXPECT_EQ(TestFolder::Read(path).size(), 45u);
     EXPECT_EQ(folder.Names().size(), 1u);
+
+    // One byte more is too long a name: said so, and never taken for something that is no regular file.
+    const std::string tooLong = folder.Path(std::string(252, 'n') + ".col");
+    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(tooLong, text); }),
+              "Cannot create file " + tooLong + ".\nИмя файла слишком длинное для этой файловой системы: выберите имя короче.");
+    EXPECT_EQ(folder.Names().size(), 1u);
 }
 
 TEST_F(WriteSchemeFileTest, AFolderThatCannotHoldTheFileIsReportedWithTheFullPath)
 {
     const std::string notAFolder = folder.Write("plain", "x");
     const std::string path = notAFolder + "/a.col";
-    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, text); }), "Cannot create file " + path);
+    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, text); }),
+              "Cannot create file " + path + ".\nЧасть пути не является папкой.");
     EXPECT_THAT(folder.Names(), ElementsAre("plain"));
 }
 
@@ -214,7 +221,8 @@ TEST_F(WriteSchemeFileTest, AFailedWriteKeepsTheOldFile)
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, large); }), "Cannot create file " + path);
+    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, large); }),
+              "Cannot create file " + path + ".\nФайл слишком велик для этой файловой системы.");
 
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);

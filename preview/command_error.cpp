@@ -12,14 +12,22 @@ CommandError ListIndexError(long long index)
     return CommandError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-CommandError CannotOpenFileError(std::string_view path)
+std::string WithFullStop(std::string message)
 {
-    return CommandError("Cannot open file " + std::string(path));
+    // Compared as bytes: every byte of a UTF-8 character beyond ASCII sorts after ".", as the character does.
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
 }
 
-CommandError CannotCreateFileError(std::string_view path)
+CommandError CannotOpenFileError(std::string_view path, std::string_view cause)
 {
-    return CommandError("Cannot create file " + std::string(path));
+    return CommandError(WithFullStop("Cannot open file " + std::string(path)) + "\n" + std::string(cause));
+}
+
+CommandError CannotCreateFileError(std::string_view path, std::string_view cause)
+{
+    return CommandError(WithFullStop("Cannot create file " + std::string(path)) + "\n" + std::string(cause));
 }
 
 CommandError NotARegularFileError(std::string_view path)

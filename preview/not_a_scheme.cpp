@@ -58,6 +58,8 @@ constexpr std::array kExplanations{
     ExplanationRow{Kind::NoDataNorColour, "Нет ни строки «Data», ни строк с цветами вида «000 000 000 100»."},
     ExplanationRow{Kind::FewEntries,
                    "После строки «Data» (строка %1) строк с цветами %2 из 60: файл, похоже, обрезан."},
+    ExplanationRow{Kind::FewColourLines,
+                   "Строк с цветами %2 из 60, первая — строка %1: файл, похоже, обрезан."},
     ExplanationRow{Kind::NoBlackEntry,
                    "Ни одна строка не равна «000 000 000 100» или «0 0 0 100», по которой узнаётся схема."},
 };
@@ -91,6 +93,13 @@ NotASchemeCause WhyNotAScheme(std::string_view bytes, const SchemeText& lines)
     if (entries < kEntries)
         return {Kind::FewEntries, data, entries};
     return {};
+}
+
+NotASchemeCause FewEntriesCause(const SchemeText& lines, std::size_t entries)
+{
+    if (const std::size_t data = FirstLine(lines, [](std::string_view line) { return line == kDataLine; }))
+        return {Kind::FewEntries, data, entries};
+    return {Kind::FewColourLines, FirstLine(lines, ReadsAsColour), entries};
 }
 
 std::string ExplainNotAScheme(const NotASchemeCause& cause)

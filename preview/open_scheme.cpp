@@ -2,10 +2,13 @@
 
 #include "apply_scheme.h"
 #include "command_error.h"
+#include "failure_cause.h"
 #include "file_bytes.h"
 #include "utf16_text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -18,6 +21,13 @@ constexpr std::string_view kOpacityMarker = " 100";
 bool HasMarker(const std::string& line)
 {
     return line.find(kOpacityMarker) != std::string::npos;
+}
+
+// The lines from the first data line to the last line that reads as a colour: the data as located.
+std::size_t DataLineCount(const SchemeText& text, int firstDataLine)
+{
+    const auto end = std::ranges::find_if(text.rbegin(), text.rend(), ReadsAsColour).base();
+    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, (end - text.begin()) - firstDataLine));
 }
 
 }  // namespace
@@ -50,7 +60,7 @@ OpenResult OpenSchemeFile(PreviewModel& model, SchemeText& col, const std::strin
     const FileRead read = ReadFileBytes(path, kSchemeFileLimit);
     switch (read.outcome) {
     case FileRead::Outcome::CannotOpen:
-        throw CannotOpenFileError(path);
+        throw CannotOpenFileError(path, FailureCause(read.error));
     case FileRead::Outcome::NotARegularFile:
         return OpenResult::NotARegularFile;
     case FileRead::Outcome::TooLarge:
@@ -75,6 +85,16 @@ OpenResult OpenSchemeBytes(PreviewModel& model, SchemeText& col, std::string_vie
     }
 
     std::erase_if(col, [](const std::string& line) { return line.empty(); });
-    ApplyScheme(model, col, FirstDataLine(col));
+    const int firstDataLine = FirstDataLine(col);
+    // The reading's own errors come first; a text that reads without one but holds fewer than 60
+    // data lines would take its colours from the neighbouring lines, and is refused instead.
+    const std::array colours = ReadCapturedColours(col, firstDataLine);
+    if (const std::size_t entries = DataLineCount(col, firstDataLine); entries < static_cast<std::size_t>(kEntryCount)) {
+        col = SplitLines(bytes);
+        if (cause)
+            *cause = FewEntriesCause(col, entries);
+        return OpenResult::NotAScheme;
+    }
+    ApplyCapturedColours(model, colours);
     return OpenResult::Applied;
 }

@@ -70,6 +70,14 @@ SchemeText WithEmptyLinesEverywhere(const SchemeText& text)
     return spread;
 }
 
+// The text without the lines of some entries, whose data begin at `firstDataLine`.
+SchemeText WithoutEntries(SchemeText text, std::initializer_list<int> entries, int firstDataLine = 3)
+{
+    for (auto entry = std::rbegin(entries); entry != std::rend(entries); ++entry)
+        text.erase(text.begin() + firstDataLine + *entry);
+    return text;
+}
+
 // "applied", "not a scheme" or the error's message.
 std::string OpenOutcome(const std::function<OpenResult()>& open)
 {
@@ -240,11 +248,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "not a scheme", Preview::Unchanged},
         OpenCase{"BlackLinesPartlyPadded", [] { return Replaced(JoinLines(Bronze()), "000 000 000 100", "00 0 0 100"); },
                  "not a scheme", Preview::Unchanged},
+        // Read as they stand, their colours would come from the neighbouring lines.
+        OpenCase{"OneColourLineMissing", [] { return JoinLines(WithoutEntries(SavedBronze("d"), {30})); }, "not a scheme",
+                 Preview::Unchanged},
+        OpenCase{"TheLastTwoColourLinesMissing", [] { return JoinLines(WithoutEntries(Bronze(), {58, 59}, 6)); },
+                 "not a scheme", Preview::Unchanged},
         OpenCase{"LoneBlackLine", [] { return std::string("0 0 0 100\r\n"); }, "List index out of bounds (41)",
                  Preview::Unchanged},
         OpenCase{"BadLine", [] { return Replaced(JoinLines(Bronze()), "144 112 080 100", "1 2 three 100"); },
                  "'three' is not a valid integer value", Preview::Unchanged}),
     [](const auto& info) { return info.param.name; });
+
+// A text cut short says how many colour lines it holds, after which line.
+TEST(OpenSchemeBytesTest, ATextWithTooFewColourLinesIsRefusedWithTheirCount)
+{
+    PreviewModel model;
+    SchemeText col;
+    NotASchemeCause cause;
+    const std::string saved = JoinLines(WithoutEntries(SavedBronze("e"), {0, 10}));
+    EXPECT_EQ(OpenSchemeBytes(model, col, "\r\n" + saved, &cause), OpenResult::NotAScheme);
+    EXPECT_EQ(cause, (NotASchemeCause{NotASchemeCause::Kind::FewEntries, 4, 58}));
+    const std::string headless = saved.substr(saved.find("Data\r\n") + 6);
+    EXPECT_EQ(OpenSchemeBytes(model, col, headless, &cause), OpenResult::NotAScheme);
+    EXPECT_EQ(cause, (NotASchemeCause{NotASchemeCause::Kind::FewColourLines, 1, 58}));
+}
 
 // Every built-in scheme, and every one saved, opens where it always did.
 TEST(FirstDataLineTest, BuiltinAndSavedSchemesBeginWhereTheyAlwaysDid)
@@ -353,9 +380,10 @@ TEST(OpenSchemeFileErrorTest, AFileThatCannotBeOpenedChangesNothing)
     const PreviewModel before = model;
 
     // A folder named by a typed path is a file that cannot be opened, as before.
-    for (const std::string& path : {folder.Path("missing.col"), folder.Path("")}) {
+    for (const auto& [path, cause] : {std::pair(folder.Path("missing.col"), "Такого файла нет."),
+                                      std::pair(folder.Path(""), "Это папка, а не файл.")}) {
         SchemeText col{"kept"};
-        EXPECT_EQ(CommandErrorMessage([&] { OpenSchemeFile(model, col, path); }), "Cannot open file " + path);
+        EXPECT_EQ(CommandErrorMessage([&] { OpenSchemeFile(model, col, path); }), "Cannot open file " + path + ".\n" + cause);
         EXPECT_THAT(col, ElementsAre("kept"));
     }
     EXPECT_THAT(ChangedRoles(before, model), IsEmpty());

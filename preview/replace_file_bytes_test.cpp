@@ -89,7 +89,7 @@ TEST_F(ReplaceFileBytesTest, ADanglingLinkMakesTheFileItNames)
 
     fs::create_symlink("gone/theme.col", folder.Path("lost.col"));
     const std::string lost = folder.Path("lost.col");
-    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(lost, {"x"}); }), "Cannot create file " + lost);
+    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(lost, {"x"}); }), "Cannot create file " + lost + ".\nТакой папки нет.");
     EXPECT_TRUE(fs::is_symlink(lost));
     EXPECT_THAT(folder.Names(), ElementsAre("current.col", "lost.col", "phone"));
 }

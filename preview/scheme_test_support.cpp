@@ -34,10 +34,14 @@ std::u16string Widened(std::string_view ascii)
 }
 
 TestFolder::TestFolder()
+    : TestFolder(std::filesystem::temp_directory_path())
+{
+}
+
+TestFolder::TestFolder(const std::filesystem::path& parent)
 {
     static int count = 0;
-    folder_ = std::filesystem::temp_directory_path()
-        / ("scheme-test-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+    folder_ = parent / ("scheme-test-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
     std::filesystem::create_directories(folder_);
 }
 

@@ -29,6 +29,8 @@ std::u16string Widened(std::string_view ascii);
 class TestFolder {
 public:
     TestFolder();
+    // In `parent` rather than the temporary folder.
+    explicit TestFolder(const std::filesystem::path& parent);
     TestFolder(const TestFolder&) = delete;
     TestFolder& operator=(const TestFolder&) = delete;
     ~TestFolder();

@@ -13,7 +13,7 @@ namespace sys {
 
 enum class Call {
     Open, OpenAt, Read, Write, Close, Fsync, Fstat, Stat, Lstat, FstatAt, Readlink, Access, Mkdir,
-    Rename, RenameAt, Unlink, UnlinkAt, Fchmod, Fchown, Ftruncate, PosixFallocate, Flock,
+    Rename, RenameAt, Unlink, UnlinkAt, Fchmod, Fchown, Ftruncate, PosixFallocate, Flock, Lseek,
 };
 
 std::string_view NameOf(Call call);

@@ -41,7 +41,7 @@ std::string_view NameOf(Call call)
     static constexpr std::string_view kNames[] = {
         "open", "openat", "read", "write", "close", "fsync", "fstat", "stat", "lstat", "fstatat", "readlink",
         "access", "mkdir", "rename", "renameat", "unlink", "unlinkat", "fchmod", "fchown", "ftruncate",
-        "posix_fallocate", "flock",
+        "posix_fallocate", "flock", "lseek",
     };
     return kNames[static_cast<std::size_t>(call)];
 }
@@ -99,6 +99,7 @@ int fchmod(int fd, mode_t mode) { return Make(Call::Fchmod, ::fchmod, fd, mode);
 int fchown(int fd, uid_t owner, gid_t group) { return Make(Call::Fchown, ::fchown, fd, owner, group); }
 int ftruncate(int fd, off_t length) { return Make(Call::Ftruncate, ::ftruncate, fd, length); }
 int flock(int fd, int operation) { return Make(Call::Flock, ::flock, fd, operation); }
+off_t lseek(int fd, off_t offset, int whence) { return Make(Call::Lseek, ::lseek, fd, offset, whence); }
 
 // The descriptor is closed even when the close fails, as with the call itself.
 int close(int fd)

@@ -34,6 +34,7 @@ int unlinkat(int folder, const char* path, int flags);
 int fchmod(int fd, mode_t mode);
 int fchown(int fd, uid_t owner, gid_t group);
 int ftruncate(int fd, off_t length);
+off_t lseek(int fd, off_t offset, int whence);
 // Like the call itself, gives the error number rather than setting errno.
 int posix_fallocate(int fd, off_t offset, off_t length);
 int flock(int fd, int operation);

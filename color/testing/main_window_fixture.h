@@ -21,6 +21,9 @@
 #include <vector>
 
 inline constexpr QPoint kBareWindow{5, 30};
+// The cause lines under a file error for a file, or a folder, that is not there.
+inline const QString kNoSuchFile = QStringLiteral("\nТакого файла нет.");
+inline const QString kNoSuchFolder = QStringLiteral("\nТакой папки нет.");
 inline constexpr TColor kEditedColour = ComposeColor(1, 2, 3);
 
 // Every colour of every element: what the user sees of a scheme.
