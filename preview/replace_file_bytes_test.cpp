@@ -1,18 +1,17 @@
 #include "file_bytes.h"
 
 #include "capture_scheme.h"
+#include "child_process_test_support.h"
 #include "scheme_test_support.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/sysmacros.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -130,9 +129,6 @@ TEST_F(ReplaceFileBytesTest, TheReplacedFilesOwnerAndGroupStayWhereTheUserMaySet
     EXPECT_EQ(status.st_gid, kGroup);
 }
 
-// What the child process below found; empty when all was as it should be.
-constexpr std::string_view kSkip = "skip: ";
-
 // Enters a mount namespace of its own, as an unprivileged user through a user namespace of its own.
 bool EnterPrivateMounts()
 {
@@ -148,22 +144,12 @@ bool EnterPrivateMounts()
     return true;
 }
 
-// Fills the disk with a file of its own.
-void FillDisk(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    const std::array<char, 4096> block{};
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
-    ::close(fd);
-}
-
 std::string ReplaceOnAFullDisk(const std::string& mountPoint)
 {
     if (!EnterPrivateMounts()
         || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
         || ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
-        return std::string(kSkip) + "a small tmpfs cannot be mounted here: " + std::strerror(errno);
+        return std::string(kCannotHere) + "a small tmpfs cannot be mounted here: " + std::strerror(errno);
     const std::string path = mountPoint + "/old.col";
     std::ofstream(path) << "old bytes";
     FillDisk(mountPoint + "/filler");
@@ -181,41 +167,14 @@ std::string ReplaceOnAFullDisk(const std::string& mountPoint)
     return {};
 }
 
-// What `run` says, run in a child process: empty when all was as it should be, or starting with
-// kSkip. The child may change what this process must not (its mounts, its user).
-std::string VerdictOfChild(const std::function<std::string()>& run)
-{
-    std::array<int, 2> verdictPipe{};
-    if (::pipe(verdictPipe.data()) != 0)
-        return "no pipe to the child";
-    const pid_t child = ::fork();
-    if (child < 0)
-        return "no child process";
-    if (child == 0) {
-        const std::string verdict = run();
-        (void)!::write(verdictPipe[1], verdict.data(), verdict.size());
-        ::_exit(0);
-    }
-    ::close(verdictPipe[1]);
-    std::string verdict;
-    std::array<char, 256> buffer{};
-    for (ssize_t got; (got = ::read(verdictPipe[0], buffer.data(), buffer.size())) > 0;)
-        verdict.append(buffer.data(), static_cast<std::size_t>(got));
-    ::close(verdictPipe[0]);
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "the child process failed";
-    return verdict;
-}
-
 // A real full disk: a small tmpfs, mounted in a child process with mounts of its own, so nothing
 // outside the test ever sees it.
 TEST_F(ReplaceFileBytesTest, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile)
 {
     const std::string mountPoint = MakeFolder("disk");
-    const std::string verdict = VerdictOfChild([&] { return ReplaceOnAFullDisk(mountPoint); });
-    if (verdict.starts_with(kSkip))
-        GTEST_SKIP() << verdict.substr(kSkip.size());
+    const std::string verdict = InAChildProcess([&] { return ReplaceOnAFullDisk(mountPoint); });
+    if (verdict.starts_with(kCannotHere))
+        GTEST_SKIP() << verdict.substr(kCannotHere.size());
     EXPECT_EQ(verdict, "");
 }
 
@@ -233,7 +192,7 @@ struct NotARegularFileCase {
 
 std::string MakeFifo(const TestFolder& folder, std::string_view name)
 {
-    return ::mkfifo(folder.Path(name).c_str(), 0644) == 0 ? "" : std::string(kSkip) + std::strerror(errno);
+    return ::mkfifo(folder.Path(name).c_str(), 0644) == 0 ? "" : std::string(kCannotHere) + std::strerror(errno);
 }
 
 // The node of /dev/null, made where the user may make device nodes.
@@ -241,7 +200,7 @@ std::string MakeNullDevice(const TestFolder& folder, std::string_view name)
 {
     if (::mknod(folder.Path(name).c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
         return {};
-    return std::string(kSkip) + "device nodes cannot be made here (mknod: " + std::strerror(errno) + ")";
+    return std::string(kCannotHere) + "device nodes cannot be made here (mknod: " + std::strerror(errno) + ")";
 }
 
 const std::array kNotRegularFiles{
@@ -270,7 +229,7 @@ TEST_P(NotARegularFileTest, IsRefusedAndLeftAsItWas)
 {
     const NotARegularFileCase& test = GetParam();
     if (const std::string made = test.make(folder); !made.empty())
-        GTEST_SKIP() << made.substr(kSkip.size());
+        GTEST_SKIP() << made.substr(kCannotHere.size());
     const auto kinds = [&] {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder.Path("")))
@@ -297,23 +256,12 @@ INSTANTIATE_TEST_SUITE_P(Saving, NotARegularFileTest, testing::ValuesIn(kNotRegu
 
 // --- a folder the user may not write ---
 
-// As root every folder may be written: the user there becomes nobody first, for good, as only a
-// child process may; any other user stays who it is.
-bool BecomeUnprivileged()
-{
-    constexpr uid_t kNobody = 65534;
-    if (::geteuid() != 0)
-        return true;
-    return ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0
-        && ::setresuid(kNobody, kNobody, kNobody) == 0;
-}
-
 // Each path saved in a child process as an unprivileged user: empty when each save came out as
 // expected, else what did not.
 std::string SavedAsAnUnprivilegedUser(const std::vector<std::pair<std::string, ReplaceOutcome>>& saves)
 {
-    return VerdictOfChild([&]() -> std::string {
-        if (!BecomeUnprivileged())
+    return InAChildProcess([&]() -> std::string {
+        if (!BecomeNobody())
             return "cannot become an unprivileged user: " + std::string(std::strerror(errno));
         for (const auto& [path, expected] : saves) {
             if (const ReplaceOutcome outcome = ReplaceFileBytes(path, kNewBytes); outcome != expected)
