@@ -367,6 +367,7 @@ TEST_F(KeyboardAndReaderTest, EachChangeIsOneNoticeWithTheElementTheKeyboardIsOn
     EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Схема tin"));
 
     // A colour confirmed for an element the keyboard is not on is told with that element.
+    TabTo("FlatButton25");
     EditWorkspaceColour();
     ASSERT_EQ(said.count(), 4);
     EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Цвет изменён"));
