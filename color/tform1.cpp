@@ -13,7 +13,6 @@
 #include "file_name.h"
 #include "flat_button.h"
 #include "flat_hint.h"
-#include "focus_mark.h"
 #include "from_tcolor.h"
 #include "key_bindings.h"
 #include "keyed_activation.h"
@@ -226,9 +225,10 @@ bool TForm1::RunCommand(const std::function<void()>& command)
 }
 
 // The window had the keyboard when the command began. A modal dialog that closed hands it back
-// to the window it was opened from only once the window system says so; until then the toolkit
-// knows of no active window, and a focus that a hide moved meanwhile lands nowhere. So the window
-// asks for the keyboard itself, and the control that is to have it is set now.
+// to the window it was opened from only once the window system says so (and sometimes Qt does not
+// hear it: see keyed_activation.h); until then the toolkit knows of no active window, and a focus
+// that a hide moved meanwhile lands nowhere. So the control that is to have the keyboard is set
+// now, and the window asks for the keyboard itself.
 void TForm1::KeepKeyboard(QWidget* keyboard)
 {
     QWidget* target = keyboard->isVisible() ? keyboard : focusWidget();
