@@ -17,6 +17,8 @@
 #include "window_font.h"
 #include "window_place.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QShortcut>
 #include <QUrl>
 
@@ -113,12 +115,24 @@ const FlatButtonColours kWebButtonColours{
     FromTColor(kShellBlue),         FromTColor(kShellBlue), FromTColor(kDesktopWindowText),
 };
 
+// A reader speaks a dialog's name and description as it comes up, a plain window's name only.
+QAccessibleInterface* AboutAccessibleFactory(const QString& key, QObject* object)
+{
+    auto* about = qobject_cast<Tabout*>(object);
+    return key == QLatin1String("Tabout") && about ? new QAccessibleWidget(about, QAccessible::Dialog) : nullptr;
+}
+
 }  // namespace
 
 Tabout::Tabout(Dialogs& dialogs, const QString& webAddress, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , dialogs_(dialogs)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&AboutAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(QString::fromLatin1(kWindowName));
     // Only the main window's closing ends the program, whether this one is up or not.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -139,6 +153,12 @@ Tabout::Tabout(Dialogs& dialogs, const QString& webAddress, QWidget* parent)
 
     for (const ClickRule& rule : kClickRules)
         Element(rule.element).setCursor(Qt::PointingHandCursor);
+
+    // The title strip shows no caption; a reader gets the window's name and its lines.
+    setAccessibleName(QStringLiteral("О программе"));
+    setAccessibleDescription(QStringLiteral("Автор: %1. ICQ: %2. E-mail: %3, %4. Сайт: %5.")
+                                 .arg(QString::fromUtf8(kAuthorName), QString::fromUtf8(kMessengerNumber),
+                                      QString::fromUtf8(kFirstEmail), QString::fromUtf8(kSecondEmail), webAddress));
 }
 
 void Tabout::BuildHandsetPictures()
@@ -162,6 +182,7 @@ void Tabout::BuildTitleStrip()
     close->setGeometry(kCloseButtonBounds);
     close->setColours(kShellButtonColours);
     close->setFont(WindowFont(kEightPointPixels, true));
+    close->setAccessibleName(QStringLiteral("Закрыть"));
     connect(close, &FlatButton::clicked, this, &Tabout::FlatButton1Click);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, close, &FlatButton::click);
 }
@@ -202,8 +223,18 @@ void Tabout::BuildWebButton(const QString& webAddress)
     connect(button, &FlatButton::clicked, this, [this] { ElementClicked("FlatButton2"); });
 }
 
+// A Wayland desktop stacks its windows itself: a window already shown stays behind the one in
+// front, and Qt's raise does nothing there (on XWayland too). A window shown afresh comes in front
+// with the keyboard everywhere.
 void Tabout::ShowInFront()
 {
+    QWidget* keyboard = QApplication::focusWidget();
+    if (keyboard && keyboard->window() != this)
+        keyboardBefore_ = keyboard;
+    const bool waylandDesktop = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                                || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    if (isVisible() && !isActiveWindow() && waylandDesktop)
+        hide();
     show();
     raise();
     activateWindow();
@@ -225,7 +256,12 @@ void Tabout::leaveEvent(QEvent*)
 
 void Tabout::FlatButton1Click()
 {
+    const bool hadKeyboard = isActiveWindow();
     hide();
+    if (hadKeyboard && keyboardBefore_ && keyboardBefore_->isVisible()) {
+        keyboardBefore_->activateWindow();
+        keyboardBefore_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Tabout::PointerMovedOver(std::string_view element)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <string_view>
@@ -11,13 +12,15 @@ class Dialogs;
 // the pointer changed stays as it was for the next showing. The e-mail addresses and the
 // web button hand their address to the desktop through `dialogs`. Esc, while the window has
 // the keyboard, is its "X"; the pointer leaving the window is a move over the bare window.
+// A screen reader hears its name and its lines as it opens; when its "X" closes it with the
+// keyboard in it, the keyboard goes back to the control that had it before.
 class Tabout : public QWidget {
     Q_OBJECT
 
 public:
     Tabout(Dialogs& dialogs, const QString& webAddress, QWidget* parent = nullptr);
 
-    // Makes the window visible and brings it in front of the program's other windows.
+    // Makes the window visible and brings it in front of the program's other windows, with the keyboard.
     void ShowInFront();
 
 protected:
@@ -37,4 +40,5 @@ private:
     QWidget& Element(std::string_view name);
 
     Dialogs& dialogs_;
+    QPointer<QWidget> keyboardBefore_;
 };

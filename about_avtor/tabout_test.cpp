@@ -12,6 +12,7 @@
 #include "shell_colours.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
@@ -347,6 +348,30 @@ TEST_F(TaboutBesideMainWindowTest, CtrlQInItClosesTheProgramAsInTheMainWindow)
     pressCtrlQInAbout();
     EXPECT_EQ(dialogs.questions.size(), 2U);
     EXPECT_EQ(closed.count(), 1);
+}
+
+// A reader hears the window's name and lines; its "X" by a key hands the keyboard back to the
+// main window's "О программе".
+TEST_F(TaboutBesideMainWindowTest, ItIsReadAsItOpensAndEscGivesTheKeyboardBackToItsCommand)
+{
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* command = form.findChild<FlatButton*>(QStringLiteral("FlatButton43"));
+    command->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(command, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&about);
+    EXPECT_EQ(read->role(), QAccessible::Dialog);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("О программе"));
+    for (const char* line : {kAuthorName, kMessengerNumber, kFirstEmail, kSecondEmail})
+        EXPECT_TRUE(read->text(QAccessible::Description).contains(QString::fromUtf8(line))) << line;
+    EXPECT_EQ(about.findChild<FlatButton*>(QStringLiteral("FlatButton1"))->accessibleName(), QStringLiteral("Закрыть"));
+
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), command);
 }
 
 TEST_F(TaboutBesideMainWindowTest, DraggingItsTitleStripMovesTheAboutWindowOnly)

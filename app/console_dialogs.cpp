@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-std::optional<TColor> ConsoleDialogs::PickColour(QWidget*, TColor)
+std::optional<TColor> ConsoleDialogs::PickColour(QWidget*, TColor, const ColourQuestion&)
 {
     return std::nullopt;
 }

@@ -9,7 +9,7 @@ public:
     // Whether a message or an error was told.
     bool Told() const { return told_; }
 
-    std::optional<TColor> PickColour(QWidget* parent, TColor current) override;
+    std::optional<TColor> PickColour(QWidget* parent, TColor current, const ColourQuestion& question) override;
     std::optional<QString> OpenFileName(QWidget* parent) override;
     std::optional<QString> SaveFileName(QWidget* parent) override;
     void StartFileDialogsAt(const QString& path) override;

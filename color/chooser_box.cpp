@@ -10,6 +10,7 @@
 #include "window_font.h"
 #include "window_rect.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -23,17 +24,30 @@ const FlatButtonColours kButtonColours{
     kDesktopColour,                kDesktopColour,       Qt::black,
 };
 
+// A group with a name, as a reader meets a dialog's group box.
+QAccessibleInterface* ChooserAccessibleFactory(const QString& key, QObject* object)
+{
+    auto* box = qobject_cast<ChooserBox*>(object);
+    return key == QLatin1String("ChooserBox") && box ? new QAccessibleWidget(box, QAccessible::Grouping) : nullptr;
+}
+
 } // namespace
 
 ChooserBox::ChooserBox(const Chooser& chooser, QWidget* parent)
     : FlatGroupBox(QString::fromUtf8(chooser.caption), parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&ChooserAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(QString::fromUtf8(chooser.name));
     setGeometry(ToRect(kChooserBounds));
     setFont(WindowFont(kEightPointPixels, true));
     setColorBorder(FromTColor(kNavy));
-    setAccessibleName(QString::fromUtf8(chooser.caption));
-    setAccessibleDescription(QString::fromUtf8(chooser.question).replace(u'\n', u' '));
+    // The question is part of the name: a reader says the name of a group the keyboard enters.
+    setAccessibleName(QString::fromUtf8(chooser.caption) + QStringLiteral(": ")
+                      + QString::fromUtf8(chooser.question).replace(u'\n', u' '));
 
     auto* question = new QLabel(QString::fromUtf8(chooser.question), this);
     question->setGeometry(ToRect(chooser.questionBounds));
@@ -49,6 +63,7 @@ ChooserBox::ChooserBox(const Chooser& chooser, QWidget* parent)
         AddButton(panel, option.button, option.caption,
                   QRect(option.left, kChooserOptionTop, option.width, kChooserOptionHeight));
     AddButton(this, chooser.closeButton, "X", ToRect(kChooserCloseBounds));
+    buttons_.back()->setAccessibleName(QStringLiteral("Закрыть"));
     hide();
 }
 

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -101,6 +102,7 @@ NamePrompt& FileMenu::Prompt()
     if (!prompt_) {
         prompt_ = new NamePrompt(&window_);
         prompt_->stackUnder(mfile1_);
+        prompt_->installEventFilter(this);
         static constexpr std::array kPromptHandlers{
             HandlerRow{"FlatButton38Click", &FileMenu::SaveScheme},
             HandlerRow{"FlatButton39Click", &FileMenu::HideNamePrompt},
@@ -154,7 +156,7 @@ void FileMenu::ApplyBuiltinScheme(std::string_view scheme)
 {
     RunCommand([this, scheme] {
         ApplyScheme(model_, FindBuiltinScheme(scheme).text, kBuiltinFirstDataLine);
-        emit schemeLoaded();
+        emit schemeLoaded(QStringLiteral("Схема ") + QString::fromUtf8(scheme));
         CloseMenus();
     });
 }
@@ -175,24 +177,34 @@ void FileMenu::OpenFile(const std::string& fileName)
     if (const OpenResult result = OpenSchemeFile(model_, col_, fileName, &cause); result != OpenResult::Applied)
         dialogs_.Error(&window_, ErrorBoxText(RefusalMessage(result, ShownName(fileName), cause)));
     else
-        emit schemeLoaded();
+        emit schemeLoaded(QStringLiteral("Открыт файл ") + QFileInfo(ShownName(fileName)).fileName());
 }
 
 void FileMenu::StartSave()
 {
+    const bool menuWasOpen = mfile1_->isVisible();
     mfile1_->show();
     ShowNamePrompt();
+    menuOpenedForPrompt_ = !menuWasOpen;
 }
 
+// The name is offered selected: typing replaces it, an arrow key keeps it.
 void FileMenu::ShowNamePrompt()
 {
-    Prompt().show();
-    Prompt().setFocus();
+    NamePrompt& prompt = Prompt();
+    if (!prompt.isVisible() || !prompt.isAncestorOf(window_.focusWidget()))
+        keyboardBeforePrompt_ = window_.focusWidget();
+    menuOpenedForPrompt_ = false;
+    prompt.show();
+    prompt.setFocus();
+    prompt.SelectName();
 }
 
 void FileMenu::HideNamePrompt()
 {
     Prompt().hide();
+    if (std::exchange(menuOpenedForPrompt_, false))
+        CloseMenus();
     emit saveEnded(false);
 }
 
@@ -267,7 +279,7 @@ void FileMenu::FocusItem(FlatPanel& menu, int step, FlatButton* from)
 
 bool FileMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && (watched == mfile1_ || watched == mfile2_)) {
+    if (event->type() == QEvent::Hide && (watched == mfile1_ || watched == mfile2_ || watched == prompt_)) {
         ReturnKeyboard(watched);
         return false;
     }
@@ -328,8 +340,8 @@ bool FileMenu::MenuKey(FlatButton& item, int key)
     }
 }
 
-// The keyboard leaves a menu that closes: from the submenu to "Новое    >>", from the file menu
-// to where it was before.
+// The keyboard leaves a menu or the prompt that closes: from the submenu to "Новое    >>", from the
+// prompt and the file menu to where it was before.
 void FileMenu::ReturnKeyboard(QObject* hiddenMenu)
 {
     auto* menu = qobject_cast<QWidget*>(hiddenMenu);
@@ -340,8 +352,13 @@ void FileMenu::ReturnKeyboard(QObject* hiddenMenu)
         window_.findChild<FlatButton*>(ElementOf("FlatButton26MouseMove"))->setFocus(Qt::OtherFocusReason);
         return;
     }
-    QWidget* back = keyboardBefore_ && keyboardBefore_->isVisible() ? keyboardBefore_.data()
-                                                                     : window_.findChild<QWidget*>(QStringLiteral("preview"));
+    QWidget* back = window_.findChild<QWidget*>(QStringLiteral("preview"));
+    for (QWidget* before : {menu == prompt_ ? keyboardBeforePrompt_.data() : nullptr, keyboardBefore_.data()}) {
+        if (before && before->isVisible()) {
+            back = before;
+            break;
+        }
+    }
     if (back)
         back->setFocus(Qt::OtherFocusReason);
 }

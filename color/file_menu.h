@@ -40,7 +40,7 @@ public:
     // The name is in the file system's own bytes, which need not be UTF-8.
     void OpenFile(const std::string& fileName);
 
-    // "Сохранить" clicked with the file menu open: the name prompt shows beside it.
+    // The name prompt shows beside the file menu, opened for it; both go with the prompt's "X" or Esc.
     void StartSave();
 
     // F10: the file menu opens with the keyboard on its first item. Up and Down move in a menu,
@@ -53,8 +53,8 @@ protected:
 
 signals:
     // The preview shows colours the user can get back elsewhere: a built-in scheme was applied or
-    // a file opened.
-    void schemeLoaded();
+    // a file opened. `what` names it for a screen reader: "Схема tin", "Открыт файл tin.col".
+    void schemeLoaded(const QString& what);
     // A save has ended once its name was taken, with the file written or not; closing the name
     // prompt with its "X" ends one too.
     void saveEnded(bool written);
@@ -92,6 +92,8 @@ private:
     FlatPanel* mfile1_;
     FlatPanel* mfile2_;
     QPointer<QWidget> keyboardBefore_;  // where the keyboard was when F10 opened the menu
+    QPointer<QWidget> keyboardBeforePrompt_;  // where it was when the name prompt opened
+    bool menuOpenedForPrompt_ = false;
     SchemeText col_;
     SchemeText save_;
 };

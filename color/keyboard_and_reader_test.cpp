@@ -1,13 +1,18 @@
 #include "tform1.h"
 
+#include "change_notice.h"
 #include "colour_group.h"
 #include "element_command_table.h"
 #include "keyboard_order.h"
 #include "main_window_fixture.h"
+#include "flat_hint.h"
 #include "preview_view.h"
+#include "window_picture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -115,12 +120,12 @@ TEST_F(KeyboardAndReaderTest, EveryElementThatTakesAClickIsAButtonWithItsPlaceNa
             rects.push_back(element->rect());
         }
     }
-    EXPECT_THAT(groupNames, ElementsAreArray({"Изменить цвет фона рабочего пространства внутри приложений",
-                                              "Изменить цвет фона рабочего пространства внутри приложений",
-                                              "Изменить цвет фона внутреннего меню",
-                                              "Изменить цвет фона рабочего пространства внутри приложений",
-                                              "Изменить цвет фона внутреннего меню",
-                                              "Изменить цвет фона рабочего пространства внутри приложений",
+    EXPECT_THAT(groupNames, ElementsAreArray({"Изменить цвет фона рабочего пространства внутри приложений, экран 1 из 6",
+                                              "Изменить цвет фона рабочего пространства внутри приложений, экран 2 из 6",
+                                              "Изменить цвет фона внутреннего меню, экран 3 из 6",
+                                              "Изменить цвет фона рабочего пространства внутри приложений, экран 4 из 6",
+                                              "Изменить цвет фона внутреннего меню, экран 5 из 6",
+                                              "Изменить цвет фона рабочего пространства внутри приложений, экран 6 из 6",
                                               "Остальное"}));
     std::vector<QRect> expected;
     for (const PreviewElement* element : KeyboardOrder(model()))
@@ -332,6 +337,138 @@ TEST_F(KeyboardAndReaderTest, TheReaderFindsTheFocusAndTheColoursOfTheMoment)
     EXPECT_EQ(root->focusChild(), ElementInterface("Panel1")) << "the click moved the keyboard";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(standby->text(QAccessible::Description), before) << "undone";
+}
+
+// A change the keyboard does not come back with is one notice, with the element the keyboard is on.
+TEST_F(KeyboardAndReaderTest, EachChangeIsOneNoticeWithTheElementTheKeyboardIsOn)
+{
+    auto* notice = Find<ChangeNotice>("changeNotice");
+    QSignalSpy said(notice, &ChangeNotice::said);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(notice);
+    EXPECT_EQ(read->role(), QAccessible::Notification);
+
+    TabTo("operator");
+    dialogs.colourAnswers.push_back(kEditedColour);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(said.count(), 0) << "heard as the keyboard comes back to the element";
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(said.count(), 1);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Отменено"));
+    EXPECT_TRUE(read->text(QAccessible::Description).startsWith(u"BEELINE: фон #f0f0f0, шрифт #907050"))
+        << read->text(QAccessible::Description).toStdString();
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(said.count(), 2);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Повторено"));
+
+    ApplyFromMenu("tin");
+    EXPECT_EQ(said.count(), 2) << "told once the command is over";
+    QTRY_COMPARE(said.count(), 3);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Схема tin"));
+
+    // A colour confirmed for an element the keyboard is not on is told with that element.
+    TabTo("FlatButton25");
+    EditWorkspaceColour();
+    ASSERT_EQ(said.count(), 4);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Цвет изменён"));
+    EXPECT_TRUE(read->text(QAccessible::Description).startsWith(u"Изменить цвет фона рабочего пространства внутри приложений: цвет #010203"))
+        << read->text(QAccessible::Description).toStdString();
+}
+
+TEST_F(KeyboardAndReaderTest, TheColourDialogIsToldWhatItChangesAndWhereItStarts)
+{
+    TabTo("button1");
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Right);
+    dialogs.colourAnswers.push_back(kEditedColour);
+    Press(Qt::Key_Return);
+    TabTo("operator");
+    dialogs.colourAnswers.push_back(std::nullopt);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(dialogs.colourQuestions.size(), 2U);
+    EXPECT_EQ(dialogs.colourQuestions[0].subject, QStringLiteral("Кальк.: фон"));
+    EXPECT_EQ(dialogs.colourQuestions[1].subject, QStringLiteral("BEELINE: шрифт"));
+    EXPECT_EQ(dialogs.colourQuestions[1].start,
+              QStringLiteral("Начинается с последнего подтверждённого цвета #010203; сейчас #907050"));
+}
+
+TEST_F(KeyboardAndReaderTest, AChooserOpenedWithThePointerTakesTheKeyboardAndIsNamedByItsQuestion)
+{
+    const QImage start = Picture();
+    const QRect rect = WindowRect(model(), *model().Find("button1"));
+    QTest::mouseClick(preview, Qt::LeftButton, {}, rect.center());
+    ASSERT_TRUE(Shown("GroupBox2"));
+    EXPECT_EQ(Focused(), "FlatButton6");
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(Find<QWidget>("GroupBox2"));
+    EXPECT_EQ(read->role(), QAccessible::Grouping);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Кнопки выбора: Изменять цвет фона или шрифта?"));
+    EXPECT_EQ(Find<QWidget>("FlatButton8")->accessibleName(), QStringLiteral("Закрыть"));
+    Click("FlatButton8");
+    EXPECT_EQ(Picture(), start) << "a pointer user sees no keyboard";
+}
+
+TEST_F(KeyboardAndReaderTest, TheTitleButtonsAreNamedForWhatTheyDo)
+{
+    EXPECT_EQ(Find<QWidget>("FlatButton24")->accessibleName(), QStringLiteral("Свернуть"));
+    EXPECT_EQ(Find<QWidget>("FlatButton23")->accessibleName(), QStringLiteral("Закрыть"));
+}
+
+// Offered selected, left by Esc from anywhere in it, never by Tab; the keyboard goes back.
+TEST_F(KeyboardAndReaderTest, TheNamePromptHoldsTheKeyboardUntilEscGivesItBack)
+{
+    TabTo("operator");
+    Press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(Shown("mfile3"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("first"));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Shown("mfile3"));
+    EXPECT_EQ(Focused(), "operator");
+
+    Press(Qt::Key_S, Qt::ControlModifier);
+    auto* edit = Find<QLineEdit>("FlatEdit1");
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("first")) << "typing replaces it";
+    for (const char* expected : {"FlatButton38", "FlatButton39", "FlatEdit1", "FlatButton38"}) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), expected);
+    }
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), "FlatEdit1");
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Shown("mfile3")) << "Esc on its OK";
+    EXPECT_EQ(Focused(), "operator");
+}
+
+TEST_F(KeyboardAndReaderTest, APromptTheCloseQuestionOpenedGoesWithItsMenuInOneEsc)
+{
+    ApplyFromMenu("tin");
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    dialogs.yesNoCancelAnswers = {Dialogs::Answer::Yes};
+    form.close();
+    ASSERT_TRUE(Shown("mfile3"));
+    ASSERT_TRUE(Shown("mfile1"));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Shown("mfile3"));
+    EXPECT_FALSE(Shown("mfile1"));
+}
+
+TEST_F(KeyboardAndReaderTest, TheFocusedElementsHintShowsAfterAKeyAndGoesWithTheNext)
+{
+    auto* hint = form.findChild<FlatHint*>(QStringLiteral("FlatHint1"));
+    TabTo("Label1");
+    QTRY_VERIFY(hint->isShowing());
+    EXPECT_EQ(hint->shownText().toStdString(), model().HintOf(*model().Find("Label1")));
+    Press(Qt::Key_Right);
+    EXPECT_FALSE(hint->isShowing());
+}
+
+// The copied picture is the window as a pointer user sees it, whatever the keyboard did.
+TEST_F(KeyboardAndReaderTest, TheWindowsPictureHoldsNoFocusMark)
+{
+    const QImage unmarked = WindowPicture(form, 1).toImage();
+    TabTo("operator");
+    ASSERT_NE(Picture(), unmarked) << "the mark is on the screen";
+    EXPECT_EQ(WindowPicture(form, 1).toImage(), unmarked);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -24,12 +25,18 @@ struct ButtonRow {
     const char* name;
     const char* caption;
     QRect bounds;
+    const char* spokenName;  // what a screen reader says for a caption that tells it nothing
 };
 
 constexpr std::array kButtons{
-    ButtonRow{"FlatButton38", "OK", {152, 16, 25, 19}},
-    ButtonRow{"FlatButton39", "X", {184, 0, 17, 17}},
+    ButtonRow{"FlatButton38", "OK", {152, 16, 25, 19}, nullptr},
+    ButtonRow{"FlatButton39", "X", {184, 0, 17, 17}, "Закрыть"},
 };
+
+bool IsKey(const QEvent& event)
+{
+    return event.type() == QEvent::ShortcutOverride || event.type() == QEvent::KeyPress;
+}
 
 } // namespace
 
@@ -61,14 +68,24 @@ NamePrompt::NamePrompt(QWidget* window)
     // Focusing the prompt puts the caret into the name.
     setFocusProxy(edit_);
     edit_->installEventFilter(this);
+    round_.push_back(edit_);
 
     for (const ButtonRow& row : kButtons) {
         auto* button = new FlatButton(QString::fromUtf8(row.caption), this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.bounds);
         button->setColours(kShellButtonColours);
+        if (row.spokenName)
+            button->setAccessibleName(QString::fromUtf8(row.spokenName));
+        button->installEventFilter(this);
+        round_.push_back(button);
     }
     hide();
+}
+
+void NamePrompt::SelectName()
+{
+    edit_->selectAll();
 }
 
 QString NamePrompt::name() const
@@ -76,25 +93,60 @@ QString NamePrompt::name() const
     return edit_->text();
 }
 
-// Claiming a key in its shortcut override keeps the window's shortcut of the same key from firing.
 bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool override = event->type() == QEvent::ShortcutOverride;
-    if (watched != edit_ || !(override || event->type() == QEvent::KeyPress))
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto member = std::ranges::find(round_, widget);
+    if (member == round_.end() || !IsKey(*event) || !isVisible())
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (const KeyBinding* own = FindKeyBinding(key, KeyScope::NamePrompt); own && isVisible()) {
+    // Tab and Shift+Tab (Backtab) go round the prompt: it stays open over the screen behind it.
+    if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && !(key.modifiers() & Qt::ControlModifier)) {
+        if (event->type() == QEvent::KeyPress)
+            GoRound(**member, key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
         event->accept();
+        return true;
+    }
+    return widget == edit_ ? EditKey(*event) : ButtonKey(*event);
+}
+
+// Claiming a key in its shortcut override keeps the window's shortcut of the same key from firing.
+bool NamePrompt::EditKey(QEvent& event)
+{
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const bool override = event.type() == QEvent::ShortcutOverride;
+    if (const KeyBinding* own = FindKeyBinding(key, KeyScope::NamePrompt)) {
+        event.accept();
         if (!override)
             RunKeyCommand(own->command);
         return true;
     }
     if (override && (FindKeyBinding(key, KeyScope::Window) || FindKeyBinding(key, KeyScope::Program))) {
         // Whatever the edit would claim for itself, the window's other keys stay the window's.
-        event->ignore();
+        event.ignore();
         return true;
     }
     return false;
+}
+
+// On a button only Esc is the prompt's: Enter and Space press the button itself.
+bool NamePrompt::ButtonKey(QEvent& event)
+{
+    const KeyBinding* own = FindKeyBinding(static_cast<const QKeyEvent&>(event), KeyScope::NamePrompt);
+    if (!own || own->command != "FlatButton39Click")
+        return false;
+    event.accept();
+    if (event.type() == QEvent::KeyPress)
+        RunKeyCommand(own->command);
+    return true;
+}
+
+void NamePrompt::GoRound(QWidget& from, bool forward)
+{
+    const auto count = static_cast<std::ptrdiff_t>(round_.size());
+    const std::ptrdiff_t at = std::ranges::find(round_, &from) - round_.begin();
+    round_[static_cast<std::size_t>((at + (forward ? 1 : count - 1)) % count)]->setFocus(
+        forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void NamePrompt::RunKeyCommand(std::string_view command)

@@ -3,13 +3,15 @@
 #include "flat_panel.h"
 
 #include <string_view>
+#include <vector>
 
 class FlatEdit;
 
 // The prompt `mfile3` that "Сохранить" opens: "Введите имя палитры:", the name edit `FlatEdit1`,
 // "OK" (`FlatButton38`) and "X" (`FlatButton39`). It keeps the typed name between saves.
-// While the edit has the keyboard, Enter is "OK" and Esc is "X", Ctrl+Z undoes the typing and Ctrl+Shift+Z
-// or Ctrl+Y redoes it; the window's other keys stay the window's.
+// While the edit has the keyboard, Enter is "OK", Ctrl+Z undoes the typing and Ctrl+Shift+Z or Ctrl+Y
+// redoes it; Esc is "X" wherever in the prompt the keyboard is, and Tab goes round the edit and the
+// two buttons. The window's other keys stay the window's.
 class NamePrompt : public FlatPanel {
     Q_OBJECT
 
@@ -17,6 +19,8 @@ public:
     explicit NamePrompt(QWidget* window);
 
     QString name() const;
+    // The whole name selected, so that typing replaces it.
+    void SelectName();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,6 +28,10 @@ protected:
 
 private:
     void RunKeyCommand(std::string_view command);
+    bool EditKey(QEvent& event);
+    bool ButtonKey(QEvent& event);
+    void GoRound(QWidget& from, bool forward);
 
     FlatEdit* edit_;
+    std::vector<QWidget*> round_;  // what Tab goes round: the edit, "OK", "X"
 };

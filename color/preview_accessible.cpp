@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,7 +108,11 @@ public:
 
 class GroupAccessible : public DrawnAccessible {
 public:
-    using DrawnAccessible::DrawnAccessible;
+    GroupAccessible(PreviewView* view, const PreviewElement& container, QAccessibleInterface* parent, QString name)
+        : DrawnAccessible(view, container, parent)
+        , name_(std::move(name))
+    {
+    }
 
     void SetChildren(std::vector<ElementAccessible*> children) { children_ = std::move(children); }
     const std::vector<ElementAccessible*>& Children() const { return children_; }
@@ -134,11 +139,12 @@ public:
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QString text(QAccessible::Text text) const override
     {
-        return text == QAccessible::Name ? FromUtf8(SpokenGroupName(element_)) : QString();
+        return text == QAccessible::Name ? name_ : QString();
     }
     QAccessible::State state() const override { return {}; }
 
 private:
+    QString name_;
     std::vector<ElementAccessible*> children_;
 };
 
@@ -147,8 +153,16 @@ public:
     explicit PreviewViewAccessible(PreviewView* view)
         : QAccessibleWidget(view, QAccessible::Client)
     {
-        for (const KeyboardGroup& group : KeyboardGroups(view->Model())) {
-            auto* groupInterface = new GroupAccessible(view, *group.container, this);
+        const std::vector<KeyboardGroup> groups = KeyboardGroups(view->Model());
+        const auto screenCount = static_cast<int>(std::ranges::count_if(groups, [](const KeyboardGroup& group) {
+            return group.container->kind == ElementKind::Screen;
+        }));
+        int screenNumber = 0;
+        for (const KeyboardGroup& group : groups) {
+            if (group.container->kind == ElementKind::Screen)
+                ++screenNumber;
+            const QString name = FromUtf8(SpokenGroupName(*group.container, screenNumber, screenCount));
+            auto* groupInterface = new GroupAccessible(view, *group.container, this, name);
             Register(groupInterface);
             std::vector<ElementAccessible*> children;
             for (const PreviewElement* element : group.elements) {
@@ -245,18 +259,14 @@ void InstallPreviewAccessibility()
     Q_UNUSED(installed);
 }
 
+// After the view's own focus event, which the toolkit sends once the view has taken the focus:
+// the element is the last a reader hears of.
 void AnnouncePreviewFocus(PreviewView& view, const PreviewElement& element)
-{
-    Announce(view, element, QAccessible::Focus);
-}
-
-void AnnouncePreviewColours(PreviewView& view, const PreviewElement& element)
 {
     if (!QAccessible::isActive())
         return;
-    Announce(view, element, QAccessible::DescriptionChanged);
-    for (const PreviewElement& child : view.Model().Elements()) {
-        if (child.followsScreen && child.parent == element.name)
-            Announce(view, child, QAccessible::DescriptionChanged);
-    }
+    QMetaObject::invokeMethod(&view, [view = QPointer<PreviewView>(&view), element = &element] {
+        if (view && view->hasFocus() && view->FocusedElement() == element)
+            Announce(*view, *element, QAccessible::Focus);
+    }, Qt::QueuedConnection);
 }

@@ -21,10 +21,12 @@
 PreviewView::PreviewView(PreviewModel& model, FlatHint& hint, QWidget* parent)
     : QWidget(parent)
     , model_(model)
+    , hint_(hint)
     , painter_(model)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
+    FocusMark::Watch();
     InstallPreviewAccessibility();
     model_.SetTextMeasure([this](std::string_view caption, const TextStyle& style) {
         const QFontMetrics metrics(painter_.FontOf(style));
@@ -52,7 +54,6 @@ void PreviewView::ElementChanged(const PreviewElement& element)
     // An auto-sized label may have shrunk: its whole screen is drawn again.
     const PreviewElement* container = element.autoSize ? model_.Find(element.parent) : &element;
     update(WindowRect(model_, *container));
-    AnnouncePreviewColours(*this, element);
 }
 
 void PreviewView::paintEvent(QPaintEvent* event)
@@ -156,14 +157,23 @@ void PreviewView::SetFocused(const PreviewElement* element)
         AnnouncePreviewFocus(*this, *focused_);
 }
 
+// Just below the element's top left corner, where a pointer resting on it would bring it.
+void PreviewView::SetFocusedByKey(const PreviewElement* element)
+{
+    SetFocused(element);
+    const QRect rect = WindowRect(model_, *element);
+    hint_.showForKeyboard(QString::fromStdString(model_.HintOf(*element)),
+                          mapToGlobal(rect.topLeft() + QPoint(std::min(rect.width(), 8), std::min(rect.height(), 8))));
+}
+
 // Tab into the view starts at its first element, Shift+Tab at its last.
 void PreviewView::focusInEvent(QFocusEvent* event)
 {
     const std::vector<const PreviewElement*> order = KeyboardOrder(model_);
     if (event->reason() == Qt::TabFocusReason)
-        SetFocused(order.front());
+        SetFocusedByKey(order.front());
     else if (event->reason() == Qt::BacktabFocusReason)
-        SetFocused(order.back());
+        SetFocusedByKey(order.back());
     else if (focused_)
         AnnouncePreviewFocus(*this, *focused_);
     UpdateFocusMark();
@@ -186,7 +196,7 @@ bool PreviewView::MoveInOrder(bool next)
 {
     const std::vector<const PreviewElement*> order = KeyboardOrder(model_);
     if (!focused_) {
-        SetFocused(next ? order.front() : order.back());
+        SetFocusedByKey(next ? order.front() : order.back());
         return true;
     }
     const auto at = std::ranges::find(order, focused_);
@@ -194,7 +204,7 @@ bool PreviewView::MoveInOrder(bool next)
         return false;
     if (next ? at + 1 == order.end() : at == order.begin())
         return false;
-    SetFocused(next ? *(at + 1) : *(at - 1));
+    SetFocusedByKey(next ? *(at + 1) : *(at - 1));
     return true;
 }
 
@@ -217,9 +227,9 @@ void PreviewView::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (const auto* arrow = std::ranges::find(kArrows, key, &ArrowRow::key); arrow != kArrows.end()) {
         if (!focused_)
-            SetFocused(KeyboardOrder(model_).front());
+            SetFocusedByKey(KeyboardOrder(model_).front());
         else if (const PreviewElement* next = NearestInDirection(model_, *focused_, arrow->direction))
-            SetFocused(next);
+            SetFocusedByKey(next);
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {

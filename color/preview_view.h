@@ -48,6 +48,8 @@ protected:
 
 private:
     void SetFocused(const PreviewElement* element);
+    // The keyboard moved onto the element: its hint shows as under the pointer.
+    void SetFocusedByKey(const PreviewElement* element);
     void UpdateFocusMark();
     bool MoveInOrder(bool next);
     void ElementChanged(const PreviewElement& element);
@@ -57,6 +59,7 @@ private:
     const PreviewElement* ElementAt(QPoint position) const;
 
     PreviewModel& model_;
+    FlatHint& hint_;
     PreviewPainter painter_;
     const PreviewElement* over_ = nullptr;
     const PreviewElement* focused_ = nullptr;

@@ -130,7 +130,7 @@ QtDialogs::~QtDialogs()
     delete colourDialog_;
 }
 
-std::optional<TColor> QtDialogs::PickColour(QWidget* parent, TColor current)
+std::optional<TColor> QtDialogs::PickColour(QWidget* parent, TColor current, const ColourQuestion& question)
 {
     if (!colourDialog_) {
         colourDialog_ = new QColorDialog(parent);
@@ -143,6 +143,9 @@ std::optional<TColor> QtDialogs::PickColour(QWidget* parent, TColor current)
     }
     const CustomColours before = SavedCustomColours();
     colourDialog_->setCurrentColor(FromTColor(current));
+    // Heard as the dialog opens; its title stays the platform's.
+    colourDialog_->setAccessibleName(question.subject);
+    colourDialog_->setAccessibleDescription(question.start);
     if (colourDialog_->exec() != QDialog::Accepted) {
         RestoreCustomColours(before);
         return std::nullopt;

@@ -21,7 +21,7 @@ public:
     QtDialogs& operator=(const QtDialogs&) = delete;
     ~QtDialogs() override;
 
-    std::optional<TColor> PickColour(QWidget* parent, TColor current) override;
+    std::optional<TColor> PickColour(QWidget* parent, TColor current, const ColourQuestion& question) override;
     std::optional<QString> OpenFileName(QWidget* parent) override;
     std::optional<QString> SaveFileName(QWidget* parent) override;
     void StartFileDialogsAt(const QString& path) override;

@@ -74,10 +74,10 @@ TEST_F(QtDialogsTest, ColourDialogOpensOnTheGivenColourAndReturnsTheConfirmedOne
         dialog.setCurrentColor(QColor(1, 2, 3));
         dialog.accept();
     });
-    EXPECT_EQ(dialogs.PickColour(nullptr, 6956042), ComposeColor(1, 2, 3));
+    EXPECT_EQ(dialogs.PickColour(nullptr, 6956042, {}), ComposeColor(1, 2, 3));
 
     WhenOpen<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
-    EXPECT_EQ(dialogs.PickColour(nullptr, 0), std::nullopt);
+    EXPECT_EQ(dialogs.PickColour(nullptr, 0, {}), std::nullopt);
 }
 
 TEST_F(QtDialogsTest, ColourDialogIsMadeOnce)
@@ -87,12 +87,12 @@ TEST_F(QtDialogsTest, ColourDialogIsMadeOnce)
         first = &dialog;
         dialog.reject();
     });
-    dialogs.PickColour(nullptr, 0);
+    dialogs.PickColour(nullptr, 0, {});
     WhenOpen<QColorDialog>([&](QColorDialog& dialog) {
         EXPECT_EQ(&dialog, first);
         dialog.reject();
     });
-    dialogs.PickColour(nullptr, 0);
+    dialogs.PickColour(nullptr, 0, {});
 }
 
 TEST_F(QtDialogsTest, CustomColoursSurviveAConfirmedUseOnly)
@@ -106,7 +106,7 @@ TEST_F(QtDialogsTest, CustomColoursSurviveAConfirmedUseOnly)
             QColorDialog::setCustomColor(0, Qt::red);
             use.confirm ? dialog.accept() : dialog.reject();
         });
-        dialogs.PickColour(nullptr, 0);
+        dialogs.PickColour(nullptr, 0, {});
         EXPECT_EQ(QColorDialog::customColor(0), use.custom0Afterwards) << "confirmed: " << use.confirm;
     }
 }
@@ -116,7 +116,7 @@ TEST_F(QtDialogsTest, CustomColoursStartUnsetWhateverQtRemembered)
     QColorDialog::setCustomColor(3, Qt::red);
     QtDialogs fresh;
     WhenOpen<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
-    fresh.PickColour(nullptr, 0);
+    fresh.PickColour(nullptr, 0, {});
 
     EXPECT_EQ(QColorDialog::customColor(3), QColor(Qt::white));
 }

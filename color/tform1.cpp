@@ -1,19 +1,21 @@
 #include "tform1.h"
 
 #include "apply_scheme.h"
+#include "change_notice.h"
 #include "chooser_box.h"
 #include "builtin_schemes.h"
 #include "clock_text.h"
 #include "command_guard.h"
 #include "dialogs.h"
 #include "dropped_file.h"
+#include "element_speech.h"
 #include "file_menu.h"
 #include "file_name.h"
 #include "flat_button.h"
 #include "flat_hint.h"
-#include "focus_mark.h"
 #include "from_tcolor.h"
 #include "key_bindings.h"
+#include "keyed_activation.h"
 #include "open_scheme.h"
 #include "palette_colour.h"
 #include "picture_box.h"
@@ -67,6 +69,7 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     , editor_(model_)
     , hint_(new FlatHint(this))
     , preview_(new PreviewView(model_, *hint_, this))
+    , notice_(new ChangeNotice(this))
     , clock_(std::move(clock))
     , timer1_(new QTimer(this))
     , recovery_(new RecoveryKeeper(model_, this))
@@ -94,12 +97,15 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     fileMenu_ = new FileMenu(*this, model_, dialogs_, [this](const std::function<void()>& command) { RunCommand(command); });
     connect(this, &TForm1::formClicked, fileMenu_, &FileMenu::CloseMenus);
     connect(fileMenu_, &FileMenu::schemeLoaded, this, &TForm1::MarkSaved);
+    // Heard once the command is over, with the element the keyboard is back on.
+    connect(fileMenu_, &FileMenu::schemeLoaded, this, &TForm1::AnnounceChange, Qt::QueuedConnection);
     connect(fileMenu_, &FileMenu::saveEnded, this, &TForm1::SaveEnded);
     connect(recovery_, &RecoveryKeeper::cannotKeep, this, &TForm1::SayRecoveryCannotBeKept, Qt::QueuedConnection);
     connect(recovery_, &RecoveryKeeper::damagedSetAside, this, &TForm1::SayDamagedSetAside);
     connect(recovery_, &RecoveryKeeper::leftAlone, this, &TForm1::SayLeftAlone);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { CommitSession(); });
     BuildKeys();
+    ActivateWindowsThatGetKeys();
     setAcceptDrops(true);
 
     // A coarse timer may fire up to a twentieth early, in the second before the one it is for.
@@ -124,12 +130,13 @@ void TForm1::BuildTitleStrip()
         const char* caption;
         QRect bounds;
         void (TForm1::*click)();  // none for "Файл": its click and pointer moves belong to the file menu
+        const char* spokenName;   // what a screen reader says for a caption that tells it nothing
     };
     static constexpr std::array kTitleButtons{
-        TitleButtonRow{"FlatButton25", "Файл", {4, 3, 40, 17}, nullptr},
-        TitleButtonRow{"FlatButton43", "О программе", {464, 3, 89, 17}, &TForm1::FlatButton43Click},
-        TitleButtonRow{"FlatButton24", "_", {568, 4, 17, 17}, &TForm1::FlatButton24Click},
-        TitleButtonRow{"FlatButton23", "X", {592, 4, 17, 17}, &TForm1::FlatButton23Click},
+        TitleButtonRow{"FlatButton25", "Файл", {4, 3, 40, 17}, nullptr, nullptr},
+        TitleButtonRow{"FlatButton43", "О программе", {464, 3, 89, 17}, &TForm1::FlatButton43Click, nullptr},
+        TitleButtonRow{"FlatButton24", "_", {568, 4, 17, 17}, &TForm1::FlatButton24Click, "Свернуть"},
+        TitleButtonRow{"FlatButton23", "X", {592, 4, 17, 17}, &TForm1::FlatButton23Click, "Закрыть"},
     };
 
     auto* strip = new TitleStrip(this);
@@ -142,6 +149,8 @@ void TForm1::BuildTitleStrip()
         button->setGeometry(row.bounds);
         button->setColours(kShellButtonColours);
         button->setFont(WindowFont(kEightPointPixels, true));
+        if (row.spokenName)
+            button->setAccessibleName(QString::fromUtf8(row.spokenName));
         if (row.click)
             connect(button, &FlatButton::clicked, this, row.click);
     }
@@ -205,11 +214,62 @@ void TForm1::RunKeyCommand(std::string_view command)
     (this->*row->run)();
 }
 
-void TForm1::RunCommand(const std::function<void()>& command)
+bool TForm1::RunCommand(const std::function<void()>& command)
 {
+    const QPointer<QWidget> keyboard = isActiveWindow() ? focusWidget() : nullptr;
     ::RunCommand(dialogs_, this, command);
-    if (history_ && history_->Record(model_))
-        StepTaken();
+    if (keyboard)
+        KeepKeyboard(keyboard);
+    if (!history_ || !history_->Record(model_))
+        return false;
+    StepTaken();
+    return true;
+}
+
+// The window had the keyboard when the command began. A modal dialog that closed hands it back
+// to the window it was opened from only once the window system says so (and sometimes Qt does not
+// hear it: see keyed_activation.h); until then the toolkit knows of no active window, and a focus
+// that a hide moved meanwhile lands nowhere. So the control that is to have the keyboard is set
+// now, and the window asks for the keyboard itself.
+void TForm1::KeepKeyboard(QWidget* keyboard)
+{
+    QWidget* target = keyboard->isVisible() ? keyboard : focusWidget();
+    if (!target || !target->isVisible())
+        target = preview_;
+    if (focusWidget() != target)
+        target->setFocus(Qt::OtherFocusReason);
+    if (!isActiveWindow())
+        activateWindow();
+}
+
+// A change that the keyboard does not come back with: an undo, a scheme, a file. It is told with
+// the element the keyboard is on.
+void TForm1::AnnounceChange(const QString& heading)
+{
+    Tell(heading, QString());
+}
+
+// A confirmed colour is heard as the keyboard comes back to the element; for any other it is told.
+void TForm1::AnnounceColour(const PreviewElement& element)
+{
+    if (focusWidget() == preview_ && preview_->FocusedElement() == &element)
+        return;
+    Tell(QStringLiteral("Цвет изменён"), QString::fromStdString(SpokenElement(model_, element)));
+}
+
+// After a dialog the change is told once the window is active again: a reader drops what comes
+// amid the flood of events of a dialog going, and the keyboard is back on its element by then.
+void TForm1::Tell(const QString& heading, const QString& details)
+{
+    if (!isActiveWindow()) {
+        noticeOnActivation_.emplace(heading, details);
+        return;
+    }
+    const PreviewElement* element = focusWidget() == preview_ ? preview_->FocusedElement() : nullptr;
+    if (!details.isEmpty() || !element)
+        notice_->Say(heading, details);
+    else
+        notice_->Say(heading, QString::fromStdString(SpokenElement(model_, *element)));
 }
 
 // A step after a logout began means the logout was called off: closing asks again.
@@ -354,6 +414,21 @@ void TForm1::SayLeftAlone(const QStringList& paths)
                                + PathLines(paths));
 }
 
+// The toolkit tells readers of the activation after the window's own change event: the notice
+// follows it, or a reader pruning the events before an activation drops the notice with them.
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !noticeOnActivation_)
+        return;
+    QMetaObject::invokeMethod(this, [this] {
+        if (isActiveWindow() && noticeOnActivation_) {
+            const auto [heading, details] = *std::exchange(noticeOnActivation_, std::nullopt);
+            Tell(heading, details);
+        }
+    }, Qt::QueuedConnection);
+}
+
 // A pointer that leaves the window never crosses its bare part; leaving counts as a move over it,
 // or the highlighted banner would stay.
 void TForm1::leaveEvent(QEvent*)
@@ -423,46 +498,66 @@ void TForm1::FlatButton24Click()
     }
 }
 
+// The keyboard comes back to "О программе" when the about window closes.
 void TForm1::FlatButton43Click()
 {
+    if (auto* command = qobject_cast<QWidget*>(sender()))
+        command->setFocus(Qt::OtherFocusReason);
     emit aboutRequested();
 }
 
-std::optional<TColor> TForm1::PickColour(TColor current)
+// A screen reader hears which colour of which element the dialog is for, and where it starts.
+std::optional<TColor> TForm1::PickColour(TColor current, const PreviewElement& element, ColourGroup group,
+                                         std::string_view aspect)
 {
-    return dialogs_.PickColour(this, current);
+    const std::string subject = SpokenColourSubject(element, model_, group, aspect);
+    const std::string start = SpokenColourStart(current, model_.GroupColour(group));
+    return dialogs_.PickColour(this, current, ColourQuestion{QString::fromStdString(subject), QString::fromStdString(start)});
 }
 
 void TForm1::ElementClick(const PreviewElement& element)
 {
-    RunCommand([this, &element] {
-        editor_.ClickElement(element.name, [this](TColor current) { return PickColour(current); });
+    const ElementCommand* command = FindElementCommand(element.name);
+    if (command && command->kind == ElementCommand::Kind::OpenChooser)
+        chooserOpener_ = &element;
+    const bool changed = RunCommand([this, &element, command] {
+        editor_.ClickElement(element.name, [this, &element, command](TColor current) {
+            return PickColour(current, element, command->group, {});
+        });
     });
     ShowVisibleChooser();
+    if (changed)
+        AnnounceColour(element);
 }
 
 void TForm1::ChooserButtonClick(std::string_view button)
 {
-    RunCommand([this, button] {
-        editor_.ClickChooserButton(button, [this](TColor current) { return PickColour(current); });
+    const ChooserOption* option = FindChooserOption(button);
+    const PreviewElement* opener = chooserOpener_;
+    const bool changed = RunCommand([this, button, option, opener] {
+        editor_.ClickChooserButton(button, [this, option, opener](TColor current) {
+            return PickColour(current, *opener, option->group, option->caption);
+        });
     });
     ShowVisibleChooser();
+    if (changed && opener)
+        AnnounceColour(*opener);
 }
 
-// A chooser opened from the keyboard takes it; a chooser that closes with the keyboard in it
-// hands it back to the element that opened it.
+// A chooser that opens takes the keyboard, opened by a key or a click alike; one that closes with
+// the keyboard in it hands it back to the element that opened it.
 void TForm1::ShowVisibleChooser()
 {
     const std::optional<int> visible = editor_.VisibleChooser();
     QWidget* focus = focusWidget();
-    const bool keyboardOnPreview = focus == preview_ && FocusMark::Shown();
+    const bool opens = visible && !choosers_[static_cast<std::size_t>(*visible)]->isVisible();
     for (std::size_t i = 0; i < choosers_.size(); ++i) {
         const bool show = visible == static_cast<int>(i);
         if (!show && choosers_[i]->isVisible() && choosers_[i]->isAncestorOf(focus))
             preview_->setFocus(Qt::OtherFocusReason);
         choosers_[i]->setVisible(show);
     }
-    if (visible && keyboardOnPreview)
+    if (opens)
         choosers_[static_cast<std::size_t>(*visible)]->FocusFirstButton();
 }
 
@@ -473,14 +568,18 @@ void TForm1::OpenFileMenu()
 
 void TForm1::Undo()
 {
-    if (history_ && history_->Undo(model_))
+    if (history_ && history_->Undo(model_)) {
         StepTaken();
+        AnnounceChange(QStringLiteral("Отменено"));
+    }
 }
 
 void TForm1::Redo()
 {
-    if (history_ && history_->Redo(model_))
+    if (history_ && history_->Redo(model_)) {
         StepTaken();
+        AnnounceChange(QStringLiteral("Повторено"));
+    }
 }
 
 // What "X" of the visible chooser does, and the file menu closes with its submenu.

@@ -11,8 +11,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+class ChangeNotice;
 class ChooserBox;
 class Dialogs;
 class FileMenu;
@@ -42,8 +44,10 @@ public:
     const PreviewModel& Model() const { return model_; }
 
     // Runs a command of the window; an error it raises is shown in the error box. A change of
-    // the colours that the command leaves behind becomes one step of the history.
-    void RunCommand(const std::function<void()>& command);
+    // the colours that the command leaves behind becomes one step of the history; true when it did.
+    // A dialog or box of the command gives the keyboard back to this window, on the control that
+    // had it, or on the preview where the command hid that control.
+    bool RunCommand(const std::function<void()>& command);
 
     // Opens a file named when the program was started, once the window has started as always:
     // as "Открыть" opens a chosen file, one step of the history, the menus left as they are.
@@ -73,6 +77,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -97,7 +102,12 @@ private:
     void pic2Click();
     void ElementClick(const PreviewElement& element);
     void ChooserButtonClick(std::string_view button);
-    std::optional<TColor> PickColour(TColor current);
+    std::optional<TColor> PickColour(TColor current, const PreviewElement& element, ColourGroup group,
+                                     std::string_view aspect);
+    void KeepKeyboard(QWidget* keyboard);
+    void AnnounceChange(const QString& heading);
+    void AnnounceColour(const PreviewElement& element);
+    void Tell(const QString& heading, const QString& details);
     void Undo();
     void Redo();
     void CloseMenusAndChooser();
@@ -119,7 +129,9 @@ private:
     std::optional<ColourHistory> history_;  // begins once the start-up scheme is applied
     FlatHint* hint_;
     PreviewView* preview_;
+    ChangeNotice* notice_;
     std::vector<ChooserBox*> choosers_;  // in the order of the chooser table
+    const PreviewElement* chooserOpener_ = nullptr;  // what the chooser's colour is for
     PictureBox* pic1_ = nullptr;
     PictureBox* pic2_ = nullptr;
     FileMenu* fileMenu_ = nullptr;
@@ -130,4 +142,6 @@ private:
     std::optional<std::string> fileOnceShown_;
     bool closeAfterSave_ = false;  // "Да" to the question on closing: the window closes once saved
     bool sessionEnding_ = false;
+    // A change to tell once the window is active again: what happened, and to which element.
+    std::optional<std::pair<QString, QString>> noticeOnActivation_;
 };

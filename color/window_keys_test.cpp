@@ -156,7 +156,8 @@ TEST_F(WindowKeysTest, CtrlSShowsTheNamePromptWhereEnterIsOkAndEscIsX)
     Click("FlatButton25");
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(Shown("mfile1")) << "the menu stays open as with a click on its item";
-    EXPECT_EQ(Find<FlatEdit>("FlatEdit1")->text(), QStringLiteral("Draft"));
+    EXPECT_EQ(Find<FlatEdit>("FlatEdit1")->selectedText(), QStringLiteral("Draft")) << "offered selected";
+    Press(Qt::Key_End);
     Type(QStringLiteral(" 2"));
     dialogs.saveAnswers.push_back(PathIn("draft"));
     Press(Qt::Key_Return);

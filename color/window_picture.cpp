@@ -1,5 +1,7 @@
 #include "window_picture.h"
 
+#include "focus_mark.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -28,6 +30,7 @@ QPixmap WindowPicture(QWidget& window, qreal ratio)
     QPixmap picture(static_cast<int>(std::ceil(window.width() * ratio)),
                     static_cast<int>(std::ceil(window.height() * ratio)));
     picture.setDevicePixelRatio(ratio);
+    const FocusMark::LeftOut noFocusMark;
     window.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         // Not isVisible(): the window itself may be hidden.

@@ -2,9 +2,9 @@
 
 accessible_tree.py buttons       one line per push button: its name, a tab, its description
 accessible_tree.py press NAME    the "Press" action of the first push button named NAME
-accessible_tree.py listen        "listening", then one line per focus or description change of
-                                 col-editor as it comes: the event, a tab, the name, a tab, the
-                                 description; until ended
+accessible_tree.py listen        "listening", then one line per focus, description change or
+                                 notification shown of col-editor as it comes: the event, a tab,
+                                 the name, a tab, the description; until ended
 """
 import sys
 
@@ -32,12 +32,17 @@ def listen():
         source = event.source
         if source is None or source.getApplication().name != "col-editor":
             return
-        if event.type.startswith("object:state-changed:focused") and not event.detail1:
+        if event.type.startswith("object:state-changed:") and not event.detail1:
             return
+        if event.type.startswith("object:state-changed:showing") and source.getRoleName() != "notification":
+            return
+        # As a reader does: the texts of the moment, not those read earlier.
+        source.clearCache()
         print(f"{event.type}\t{source.name}\t{source.description}", flush=True)
 
     pyatspi.Registry.registerEventListener(
-        heard, "object:state-changed:focused", "object:property-change:accessible-description")
+        heard, "object:state-changed:focused", "object:state-changed:showing",
+        "object:property-change:accessible-description")
     print("listening", flush=True)
     pyatspi.Registry.start()
 

@@ -336,6 +336,13 @@ void EditorUser::OpenWithKeys(const QString& path)
     WaitUntilNothingLeftBehind("the open dialog");
 }
 
+void EditorUser::OpenWithKeysAlone(const QString& path)
+{
+    display_.PressKeys(QStringLiteral("ctrl+o"));
+    AnswerFileDialog(path);
+    WaitUntilNothingLeftBehind("the open dialog");
+}
+
 void EditorUser::DropFiles(const QStringList& paths, QPoint windowPoint)
 {
     if (fileManager_)

@@ -77,6 +77,8 @@ public:
     void SaveWithKeysTakingBackASlip(const QString& slip, const QString& path);
     // Ctrl+O, then the path in the open dialog.
     void OpenWithKeys(const QString& path);
+    // The same, with the keyboard where the editor left it: no click hands it the keyboard first.
+    void OpenWithKeysAlone(const QString& path);
     // "Файл" and "Новое    >>": the file menu and its submenu open.
     void OpenFileMenuAndSubmenu();
     // The files dragged from a file manager's window and dropped on the main window at `windowPoint`,

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -79,30 +81,99 @@ TEST_F(ScreenReaderEndToEnd, TheElementsAreButtonsWithTheirColoursAndPressDoesWh
     });
 }
 
-// What a reader is told as it happens: the element the keyboard moves to, and its new colour.
-TEST_F(ScreenReaderEndToEnd, TheKeyboardsMovesAndNewColoursAreAnnounced)
-{
-    WaitUntil("the mock-ups on the accessibility bus", [&] { return Buttons().size() > 57; });
-    QProcess listener;
-    StartReader(listener, {QStringLiteral("listen")});
-    QString heard;
-    const auto hears = [&](const QString& line) {
-        listener.waitForReadyRead(0);
-        heard += QString::fromUtf8(listener.readAllStandardOutput());
-        return heard.contains(line);
-    };
-    WaitUntil("the reader to listen", [&] { return hears(QStringLiteral("listening\n")); });
+// What a reader is told as it happens, from `listener`: each line once, in order.
+class ListeningReader : public ScreenReaderEndToEnd {
+protected:
+    void SetUp() override
+    {
+        ScreenReaderEndToEnd::SetUp();
+        WaitUntil("the mock-ups on the accessibility bus", [&] { return Buttons().size() > 57; });
+        StartReader(listener_, {QStringLiteral("listen")});
+        Hears("the reader to listen", QStringLiteral("listening\n"));
+    }
 
+    void TearDown() override
+    {
+        Stop(listener_);
+        if (HasFailure())
+            std::cerr << "The reader heard:\n" << heard_.toStdString() << unread_.toStdString() << '\n';
+        ScreenReaderEndToEnd::TearDown();
+    }
+
+    // Waits for a line that `heard` accepts, after the last one heard; gives it.
+    template <class Accept>
+    QString HearsLine(const std::string& what, Accept accept)
+    {
+        QString line;
+        WaitUntil(what, [&] {
+            listener_.waitForReadyRead(0);
+            unread_ += QString::fromUtf8(listener_.readAllStandardOutput());
+            for (qsizetype end = unread_.indexOf(u'\n'); end >= 0; end = unread_.indexOf(u'\n')) {
+                line = unread_.left(end + 1);
+                unread_.remove(0, end + 1);
+                heard_ += line;
+                if (accept(line))
+                    return true;
+            }
+            return false;
+        });
+        return line;
+    }
+
+    void Hears(const std::string& what, const QString& start)
+    {
+        HearsLine(what, [&](const QString& line) { return line.startsWith(start); });
+    }
+
+    QProcess listener_;
+    QString heard_;
+    QString unread_;
+};
+
+// The element the keyboard moves to, its new colour as the keyboard comes back from the colour
+// dialog, and an undo that the keyboard does not come back with.
+TEST_F(ListeningReader, TheKeyboardsMovesAndNewColoursAreAnnounced)
+{
     // The standby screen, then its operator.
     user_->PressKeys(QStringLiteral("Tab Tab"));
-    WaitUntil("the focus on BEELINE", [&] { return hears(QStringLiteral("object:state-changed:focused\tBEELINE\t")); });
+    Hears("the focus on BEELINE", QStringLiteral("object:state-changed:focused\tBEELINE\t"));
     const QColor typed(0x65, 0x43, 0x21);
-    user_->PressKeys(QStringLiteral("Return"));
+    session_->Display().PressKeys(QStringLiteral("Return"));
     user_->AnswerColourDialog(typed);
-    WaitUntil("the new colour of BEELINE", [&] {
-        return hears(QStringLiteral("object:property-change:accessible-description\tBEELINE\tФон #f0f0f0, шрифт #654321"));
-    });
-    Stop(listener);
+    Hears("the keyboard back on BEELINE with its new colour",
+          QStringLiteral("object:state-changed:focused\tBEELINE\tФон #f0f0f0, шрифт #654321"));
+
+    session_->Display().PressKeys(QStringLiteral("ctrl+z"));
+    Hears("the undo told", QStringLiteral("object:state-changed:showing\tОтменено\tBEELINE: фон #f0f0f0, шрифт #907050"));
+}
+
+// After every open the keyboard is back where it was: Tab goes on from the element, Shift+Tab back.
+TEST_F(ListeningReader, TheKeyboardComesBackAfterEveryOpen)
+{
+    const QString path = folder_.filePath(QStringLiteral("saved"));
+    user_->SaveAs(QStringLiteral("saved"), path);
+    user_->PressKeys(QStringLiteral("Tab Tab"));
+    Hears("the focus on BEELINE", QStringLiteral("object:state-changed:focused\tBEELINE\t"));
+    session_->Display().PressKeys(QStringLiteral("Return"));
+    user_->AnswerColourDialog(QColor(0x65, 0x43, 0x21));
+    Hears("the keyboard back on BEELINE", QStringLiteral("object:state-changed:focused\tBEELINE\t"));
+
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        user_->OpenWithKeysAlone(path + QStringLiteral(".col"));
+        session_->Display().PressKeys(QStringLiteral("Tab"));
+        HearsLine("Tab to go on from BEELINE", [](const QString& line) {
+            return line.startsWith(QStringLiteral("object:state-changed:focused\t")) && !line.contains(QStringLiteral("\tBEELINE\t"));
+        });
+        session_->Display().PressKeys(QStringLiteral("shift+Tab"));
+        Hears("Shift+Tab to go back", QStringLiteral("object:state-changed:focused\tBEELINE\t"));
+        // Told once the window has the keyboard again, before or after the moves.
+        WaitUntil("the open told", [&] {
+            listener_.waitForReadyRead(0);
+            unread_ += QString::fromUtf8(listener_.readAllStandardOutput());
+            return (heard_ + unread_).count(QStringLiteral("object:state-changed:showing\tОткрыт файл saved.col\t")) == round + 1;
+        });
+    }
 }
 
 }  // namespace

@@ -87,6 +87,15 @@ void FlatHint::pointerOver(const QString& hint, QPoint globalPosition)
     timer_.start(following_ ? kFollowDelay : kShowDelay);
 }
 
+void FlatHint::showForKeyboard(const QString& hint, QPoint globalPosition)
+{
+    cancel();
+    current_ = hint;
+    pointer_ = globalPosition;
+    if (!hint.isEmpty())
+        timer_.start(kShowDelay);
+}
+
 // The element under the pointer keeps its hint hidden until the pointer leaves it.
 void FlatHint::cancel()
 {

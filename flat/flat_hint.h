@@ -33,6 +33,10 @@ public:
     void setHint(QWidget* widget, const QString& text);
     void setHintSource(QWidget* widget, HintAt hintAt);
 
+    // The keyboard came onto an element with a hint: it shows at `globalPosition` after
+    // kShowDelay, as under the pointer, and goes with the next key.
+    void showForKeyboard(const QString& hint, QPoint globalPosition);
+
     bool isShowing() const { return window_.isVisible(); }
     QString shownText() const { return isShowing() ? window_.text() : QString(); }
 

@@ -29,7 +29,23 @@ FocusMark& FocusMark::Instance()
 
 bool FocusMark::Shown()
 {
-    return Instance().shown_;
+    const FocusMark& mark = Instance();
+    return mark.shown_ && mark.leftOut_ == 0;
+}
+
+void FocusMark::Watch()
+{
+    Instance();
+}
+
+FocusMark::LeftOut::LeftOut()
+{
+    ++Instance().leftOut_;
+}
+
+FocusMark::LeftOut::~LeftOut()
+{
+    --Instance().leftOut_;
 }
 
 bool FocusMark::eventFilter(QObject*, QEvent* event)

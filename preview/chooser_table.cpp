@@ -64,3 +64,14 @@ std::span<const Chooser> Choosers()
 {
     return kChoosers;
 }
+
+const ChooserOption* FindChooserOption(std::string_view button)
+{
+    for (const Chooser& chooser : Choosers()) {
+        for (const ChooserOption& option : chooser.options) {
+            if (option.button == button)
+                return &option;
+        }
+    }
+    return nullptr;
+}

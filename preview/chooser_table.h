@@ -31,6 +31,9 @@ struct Chooser {
 // `GroupBox1` .. `GroupBox7` in this order: a chooser's index is its number minus one.
 std::span<const Chooser> Choosers();
 
+// The option of that button (`FlatButton13`); nullptr for a close button.
+const ChooserOption* FindChooserOption(std::string_view button);
+
 // All seven share one place in the window and one arrangement inside.
 inline constexpr Bounds kChooserBounds{8, 272, 225, 97};
 inline constexpr Bounds kChooserPanelBounds{8, 48, 209, 41};  // the inner panel of the option buttons

@@ -64,6 +64,22 @@ std::string Hex(TColor colour)
     return text;
 }
 
+// Captions and descriptions start with a capital; inside a line they do not. The Cyrillic capitals
+// are two bytes of UTF-8: А-П D0 90-9F, whose small letters are D0 B0-BF, and Р-Я D0 A0-AF, D1 80-8F.
+std::string LowerFirst(std::string text)
+{
+    if (text.size() < 2 || static_cast<unsigned char>(text[0]) != 0xD0)
+        return text;
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (second >= 0x90 && second <= 0x9F) {
+        text[1] = static_cast<char>(second + 0x20);
+    } else if (second >= 0xA0 && second <= 0xAF) {
+        text[0] = static_cast<char>(0xD1);
+        text[1] = static_cast<char>(second - 0x20);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string SpokenName(const PreviewModel& model, const PreviewElement& element)
@@ -98,7 +114,39 @@ std::string SpokenDescription(const PreviewModel& model, const PreviewElement& e
     return description;
 }
 
-std::string SpokenGroupName(const PreviewElement& container)
+std::string SpokenGroupName(const PreviewElement& container, int screenNumber, int screenCount)
 {
-    return container.hint.empty() ? Trimmed(container.caption) : container.hint;
+    if (container.kind != ElementKind::Screen)
+        return container.hint.empty() ? Trimmed(container.caption) : container.hint;
+    return container.hint + ", экран " + std::to_string(screenNumber) + " из " + std::to_string(screenCount);
+}
+
+std::string SpokenColourSubject(const PreviewElement& element, const PreviewModel& model, ColourGroup group,
+                                std::string_view aspect)
+{
+    if (!aspect.empty())
+        return SpokenName(model, element) + ": " + LowerFirst(std::string(aspect));
+    struct RoleWord {
+        ColourRole role;
+        const char* word;
+    };
+    static constexpr std::array kWords{
+        RoleWord{ColourRole::FontColor, "шрифт"},
+        RoleWord{ColourRole::ColorBorder, "рамка"},
+    };
+    const auto shown = std::ranges::find_if(kWords, [&](const RoleWord& row) {
+        return GroupOfRole(ElementRole{element.name, row.role}) == group;
+    });
+    const char* word = shown != kWords.end() ? shown->word : InGroup(element, ColourRole::FontColor) ? "фон" : "цвет";
+    return SpokenName(model, element) + ": " + word;
+}
+
+std::string SpokenColourStart(TColor start, TColor present)
+{
+    return "Начинается с последнего подтверждённого цвета " + Hex(start) + "; сейчас " + Hex(present);
+}
+
+std::string SpokenElement(const PreviewModel& model, const PreviewElement& element)
+{
+    return SpokenName(model, element) + ": " + LowerFirst(SpokenDescription(model, element));
 }

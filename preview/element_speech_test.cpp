@@ -70,11 +70,24 @@ TEST(ElementSpeechTest, NoTwoElementsOfAScreenShareNameAndDescriptionInAnyBuilti
     }
 }
 
-TEST(ElementSpeechTest, GroupsAreNamedByTheScreensHintsAndOthersCaption)
+TEST(ElementSpeechTest, GroupsAreNamedByTheScreensHintsAndPlacesAndOthersCaption)
 {
     const PreviewModel model;
-    EXPECT_EQ(SpokenGroupName(*model.Find("Panel6")), "Изменить цвет фона внутреннего меню");
-    EXPECT_EQ(SpokenGroupName(*model.Find("other")), "Остальное");
+    EXPECT_EQ(SpokenGroupName(*model.Find("Panel6"), 3, 6), "Изменить цвет фона внутреннего меню, экран 3 из 6");
+    EXPECT_EQ(SpokenGroupName(*model.Find("other"), 0, 6), "Остальное");
+}
+
+// What the colour dialog changes, by the word of the role or the chooser's option, in small letters.
+TEST(ElementSpeechTest, TheColourDialogsSubjectNamesTheElementAndTheColour)
+{
+    const PreviewModel model;
+    EXPECT_EQ(SpokenColourSubject(*model.Find("operator"), model, ColourGroup::StandbyText, {}), "BEELINE: шрифт");
+    EXPECT_EQ(SpokenColourSubject(*model.Find("Panel1"), model, ColourGroup::WorkspaceBackground, {}),
+              "Изменить цвет фона рабочего пространства внутри приложений: цвет");
+    EXPECT_EQ(SpokenColourSubject(*model.Find("button1"), model, ColourGroup::SoftKeyBackground, "Фон"), "Кальк.: фон");
+    EXPECT_EQ(SpokenColourSubject(*model.Find("Label6"), model, ColourGroup::CursorFrame, "Рамка"), "Новое MMS: рамка");
+    EXPECT_EQ(SpokenColourStart(ComposeColor(1, 2, 3), ComposeColor(255, 0, 16)),
+              "Начинается с последнего подтверждённого цвета #010203; сейчас #ff0010");
 }
 
 }  // namespace

@@ -77,12 +77,15 @@ const PreviewElement* PreviewModel::HitInFamily(const Family& family, int x, int
 std::string PreviewModel::HintAt(int x, int y) const
 {
     const PreviewElement* element = HitTest(x, y);
-    if (!element)
-        return {};
-    std::string hint = element->hint.empty()
-        ? elements_[parentOf_[static_cast<std::size_t>(element - elements_.data())]].hint
-        : element->hint;
-    if (const std::string warning = ReadabilityWarning(*this, *element); !warning.empty())
+    return element ? HintOf(*element) : std::string();
+}
+
+std::string PreviewModel::HintOf(const PreviewElement& element) const
+{
+    std::string hint = element.hint.empty()
+        ? elements_[parentOf_[static_cast<std::size_t>(&element - elements_.data())]].hint
+        : element.hint;
+    if (const std::string warning = ReadabilityWarning(*this, element); !warning.empty())
         hint += "\n" + warning;
     return hint;
 }

@@ -54,6 +54,8 @@ public:
     // The tooltip for a point: the element's hint, else its screen's; empty in `other` and outside.
     // Over a text that reads badly on its background a second line says so.
     std::string HintAt(int x, int y) const;
+    // The same for the element itself, wherever it lies.
+    std::string HintOf(const PreviewElement& element) const;
 
 private:
     struct MemberRole {

@@ -9,6 +9,13 @@
 
 class QWidget;
 
+// What a screen reader is told of the colour dialog as it opens: which colour of which element it
+// changes ("Кальк.: фон"), and the colour it starts on beside the one the element has now.
+struct ColourQuestion {
+    QString subject;
+    QString start;
+};
+
 // The modal dialogs and the shell's "open" action. The windows receive one of these, so tests
 // drive the real windows with scripted answers.
 class Dialogs {
@@ -16,7 +23,7 @@ public:
     virtual ~Dialogs() = default;
 
     // The colour dialog, opened on `current`; nothing when cancelled.
-    virtual std::optional<TColor> PickColour(QWidget* parent, TColor current) = 0;
+    virtual std::optional<TColor> PickColour(QWidget* parent, TColor current, const ColourQuestion& question) = 0;
     // File dialogs offering schemes first and all files beside, each opened in the folder of its
     // last chosen file and offering that file; nothing when cancelled.
     virtual std::optional<QString> OpenFileName(QWidget* parent) = 0;

@@ -12,6 +12,7 @@ class ScriptedDialogs : public Dialogs {
 public:
     std::deque<std::optional<TColor>> colourAnswers;  // nothing: the dialog is cancelled
     std::vector<TColor> colourDialogOpenedOn;
+    std::vector<ColourQuestion> colourQuestions;
     std::deque<std::optional<QString>> openAnswers;  // nothing: the dialog is cancelled
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<Answer> confirmAnswers;  // nothing scripted: the box is put away
@@ -22,9 +23,10 @@ public:
     std::vector<QUrl> openedUrls;
     std::vector<QString> fileDialogsStartedAt;
 
-    std::optional<TColor> PickColour(QWidget*, TColor current) override
+    std::optional<TColor> PickColour(QWidget*, TColor current, const ColourQuestion& question) override
     {
         colourDialogOpenedOn.push_back(current);
+        colourQuestions.push_back(question);
         if (colourAnswers.empty()) {
             ADD_FAILURE() << "the colour dialog opened without a scripted answer";
             return std::nullopt;
