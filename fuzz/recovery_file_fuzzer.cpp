@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     opened.Take(model);
     start.Restore(model);
 
-    std::string why;
-    std::optional<RecoveryFile> slot = RecoveryFile::Open(folder.Path(""), why);
-    Require(slot.has_value(), "a slot is free in a folder of one's own");
+    RecoveryFile::Trouble trouble;
+    std::optional<RecoveryFile> slot = RecoveryFile::Open(folder.Path(""), trouble);
+    Require(slot.has_value() && slot->HasSlot(), "a slot is free in a folder of one's own");
     const RecoveryFile::Found found = slot->TakeOver();
     Require(found.left.has_value() != !found.setAside.empty(), "the file is offered back or set aside, not both");
     if (found.left) {

@@ -380,8 +380,9 @@ TEST(OpenSchemeFileErrorTest, AFileThatCannotBeOpenedChangesNothing)
     const PreviewModel before = model;
 
     // A folder named by a typed path is a file that cannot be opened, as before.
-    for (const auto& [path, cause] : {std::pair(folder.Path("missing.col"), "Такого файла нет."),
-                                      std::pair(folder.Path(""), "Это папка, а не файл.")}) {
+    for (const auto& [named, cause] : {std::pair(folder.Path("missing.col"), "Такого файла нет."),
+                                       std::pair(folder.Path(""), "Это папка, а не файл.")}) {
+        const std::string& path = named;  // clang 14 lets no lambda capture a structured binding
         SchemeText col{"kept"};
         EXPECT_EQ(CommandErrorMessage([&] { OpenSchemeFile(model, col, path); }), "Cannot open file " + path + ".\n" + cause);
         EXPECT_THAT(col, ElementsAre("kept"));
