@@ -1,5 +1,6 @@
 #include "recovery_slots.h"
 
+#include "state_folder_fixture.h"
 #include "test_folder.h"
 
 #include <gmock/gmock.h>
@@ -9,7 +10,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,36 +21,9 @@ using ::testing::StartsWith;
 
 namespace {
 
-class RecoverySlotsTest : public testing::Test {
+class RecoverySlotsTest : public StateFolderFixture {
 protected:
-    RecoverySlots Open() const
-    {
-        RecoverySlots::Trouble trouble;
-        std::optional<RecoverySlots> slots = RecoverySlots::Open(folder.Path("state"), trouble);
-        EXPECT_TRUE(slots && slots->HasSlot()) << std::strerror(trouble.error);
-        return std::move(*slots);
-    }
-
-    std::string InState(std::string_view name) const { return folder.Path("state/" + std::string(name)); }
-
-    std::vector<std::string> StateNames() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path("state")))
-            names.push_back(entry.path().filename().string());
-        std::ranges::sort(names);
-        return names;
-    }
-
-    // What an editor that died left in a slot: its bytes, and a lock nobody holds.
-    void LeftByADeadEditor(int slot, std::string_view bytes) const
-    {
-        std::filesystem::create_directories(folder.Path("state"));
-        folder.Write("state/recovery-" + std::to_string(slot) + ".lock", "999999999\n");
-        folder.Write("state/recovery-" + std::to_string(slot) + ".col", bytes);
-    }
-
-    TestFolder folder;
+    RecoverySlots Open() const { return OpenState<RecoverySlots>(); }
 };
 
 TEST_F(RecoverySlotsTest, KeepsTheBytesInTheSlotsFileBesideALockNamingTheProcess)

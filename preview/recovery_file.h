@@ -3,7 +3,7 @@
 #include "preview_model.h"
 #include "recovery_slots.h"
 #include "scheme_text.h"
-#include "state_folder.h"
+#include "state_folder.h"  // the folder Open is given
 
 #include <ctime>
 #include <optional>

@@ -6,14 +6,12 @@
 #include "colour_history.h"
 #include "open_scheme.h"
 #include "scheme_test_support.h"
+#include "state_folder_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include <functional>
 #include <filesystem>
@@ -41,36 +39,9 @@ GroupColours ColoursOf(SchemeText text)
     return TakeGroupColours(model);
 }
 
-class RecoveryFileTest : public testing::Test {
+class RecoveryFileTest : public StateFolderFixture {
 protected:
-    RecoveryFile Open() const
-    {
-        RecoveryFile::Trouble trouble;
-        std::optional<RecoveryFile> file = RecoveryFile::Open(folder.Path("state"), trouble);
-        EXPECT_TRUE(file && file->HasSlot()) << std::strerror(trouble.error);
-        return std::move(*file);
-    }
-
-    std::string InState(std::string_view name) const { return folder.Path("state/" + std::string(name)); }
-
-    std::vector<std::string> StateNames() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path("state")))
-            names.push_back(entry.path().filename().string());
-        std::ranges::sort(names);
-        return names;
-    }
-
-    // What an editor that died left: its colours, and a lock naming a process that is gone.
-    void LeftByADeadEditor(int slot, std::string_view bytes) const
-    {
-        std::filesystem::create_directories(folder.Path("state"));
-        folder.Write("state/recovery-" + std::to_string(slot) + ".lock", "999999999\n");
-        folder.Write("state/recovery-" + std::to_string(slot) + ".col", bytes);
-    }
-
-    TestFolder folder;
+    RecoveryFile Open() const { return OpenState<RecoveryFile>(); }
 };
 
 TEST_F(RecoveryFileTest, KeepsTheColoursAsASchemeFileAndRemovesIt)
