@@ -18,6 +18,7 @@
 #include "scheme_name.h"
 #include "scheme_text.h"
 #include "scratch_folder.h"
+#include "windows1251_encoding.h"
 #include "windows1251_reference.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -147,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (encoded.length < name.size()) {
-        const std::string misfit = EncodeSchemeName(name).misfit;
+        const std::string misfit = EncodeWindows1251(name).misfit;
         Require(misfit == "\xEF\xBF\xBD" || std::string_view(name).substr(encoded.length).starts_with(misfit),
                 "the misfit is the first character the chart has no byte for, or stands for broken UTF-8");
         Require(!misfit.empty() && verdict.refusal == JudgeSchemeName(misfit).refusal,

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to Utf16AsWindows1251, the conversion of a text saved as "Unicode", and
-// judges its result by windows-1251's code chart (preview/windows1251_reference.h) rather than by
-// the C library's converter it is built on: nothing without a byte-order mark; behind one, each
-// character as its windows-1251 byte or '?', a surrogate pair as one character, a lone surrogate
-// as '?', a half unit at the end dropped.
+// judges its result by windows-1251's code chart (files/testing/windows1251_reference.h) rather
+// than by the C library's converter it is built on: nothing without a byte-order mark; behind one,
+// each character as its windows-1251 byte or '?', a surrogate pair as one character, a lone
+// surrogate as '?', a half unit at the end dropped.
 
 #include "fuzz_checks.h"
 #include "utf16_text.h"

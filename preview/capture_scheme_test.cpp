@@ -3,6 +3,8 @@
 #include "apply_scheme.h"
 #include "builtin_schemes.h"
 #include "catalogue.h"
+#include "child_process_test_support.h"
+#include "not_regular_files.h"
 #include "open_scheme.h"
 #include "preview_test_support.h"
 #include "scheme_test_support.h"
@@ -229,3 +231,35 @@ TEST_F(WriteSchemeFileTest, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(TestFolder::Read(path), "old bytes");
     EXPECT_THAT(folder.Names(), ElementsAre("old.col"));
 }
+
+// A link to a file in a folder that is not there: nothing is made, and the link stays.
+TEST_F(WriteSchemeFileTest, ALinkIntoAMissingFolderIsReportedAndStays)
+{
+    std::filesystem::create_symlink("gone/theme.col", folder.Path("lost.col"));
+    const std::string lost = folder.Path("lost.col");
+    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(lost, {"x"}); }), "Cannot create file " + lost + ".\nТакой папки нет.");
+    EXPECT_TRUE(std::filesystem::is_symlink(lost));
+    EXPECT_THAT(folder.Names(), ElementsAre("lost.col"));
+}
+
+class WriteSchemeFileOverNoRegularFileTest : public testing::TestWithParam<NotARegularFileCase> {
+protected:
+    TestFolder folder;
+};
+
+// A pipe, a device or a folder is refused with its own message, and nothing on disk changes.
+TEST_P(WriteSchemeFileOverNoRegularFileTest, IsRefusedWithItsOwnMessage)
+{
+    const NotARegularFileCase& test = GetParam();
+    if (const std::string made = test.make(folder); !made.empty())
+        GTEST_SKIP() << made.substr(kCannotHere.size());
+    const std::vector<std::string> before = KindsIn(folder);
+
+    const std::string path = folder.Path(test.name);
+    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, {"x"}); }),
+              "Это не обычный файл, схему в него не сохранить: " + path);
+    EXPECT_EQ(KindsIn(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saving, WriteSchemeFileOverNoRegularFileTest, testing::ValuesIn(kNotRegularFiles),
+                         NotARegularFileTestName);

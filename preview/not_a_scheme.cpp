@@ -1,7 +1,7 @@
 #include "not_a_scheme.h"
 
 #include "apply_scheme.h"
-#include "open_scheme.h"
+#include "black_entry_line.h"
 
 #include <algorithm>
 #include <array>

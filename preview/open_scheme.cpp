@@ -1,6 +1,7 @@
 #include "open_scheme.h"
 
 #include "apply_scheme.h"
+#include "black_entry_line.h"
 #include "command_error.h"
 #include "failure_cause.h"
 #include "file_bytes.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr std::string_view kPaddedBlack = "000 000 000 100";
-constexpr std::string_view kPlainBlack = "0 0 0 100";
 constexpr std::string_view kOpacityMarker = " 100";
 
 bool HasMarker(const std::string& line)
@@ -31,16 +30,6 @@ std::size_t DataLineCount(const SchemeText& text, int firstDataLine)
 }
 
 }  // namespace
-
-bool IsBlackEntryLine(std::string_view line)
-{
-    return line == kPaddedBlack || line == kPlainBlack;
-}
-
-bool IsSchemeText(const SchemeText& text)
-{
-    return std::ranges::any_of(text, IsBlackEntryLine);
-}
 
 int FirstDataLine(const SchemeText& text)
 {

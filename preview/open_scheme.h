@@ -8,12 +8,6 @@
 #include <string>
 #include <string_view>
 
-// Exactly "000 000 000 100" or "0 0 0 100": the line by which a text is taken for a scheme.
-bool IsBlackEntryLine(std::string_view line);
-
-// At least one line is a black entry line.
-bool IsSchemeText(const SchemeText& text);
-
 // Lines minus lines with " 100" minus one, counted up to the last line that reads as a colour:
 // the lines after it are not data and do not count. After a line that is exactly "Data" only
 // the lines below it count for the marker.

@@ -446,11 +446,3 @@ TEST(OpenSchemeFileLimitTest, AFileOfExactlyTheLimitIsRead)
 
     EXPECT_EQ(OpenSchemeFile(model, col, path), OpenResult::Applied);
 }
-
-TEST(IsSchemeTextTest, NeedsAnExactBlackLine)
-{
-    EXPECT_TRUE(IsSchemeText({"x", "0 0 0 100"}));
-    EXPECT_TRUE(IsSchemeText({"000 000 000 100", "y"}));
-    EXPECT_FALSE(IsSchemeText({" 0 0 0 100", "000 000 000 000", "0 0 0 100 ", "000 0 0 100"}));
-    EXPECT_FALSE(IsSchemeText({}));
-}

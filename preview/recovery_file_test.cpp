@@ -6,17 +6,13 @@
 #include "colour_history.h"
 #include "open_scheme.h"
 #include "scheme_test_support.h"
+#include "state_folder_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <pwd.h>
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
-
-#include <cstdlib>
 #include <functional>
 #include <filesystem>
 #include <optional>
@@ -43,36 +39,9 @@ GroupColours ColoursOf(SchemeText text)
     return TakeGroupColours(model);
 }
 
-class RecoveryFileTest : public testing::Test {
+class RecoveryFileTest : public StateFolderFixture {
 protected:
-    RecoveryFile Open() const
-    {
-        RecoveryFile::Trouble trouble;
-        std::optional<RecoveryFile> file = RecoveryFile::Open(folder.Path("state"), trouble);
-        EXPECT_TRUE(file && file->HasSlot()) << std::strerror(trouble.error);
-        return std::move(*file);
-    }
-
-    std::string InState(std::string_view name) const { return folder.Path("state/" + std::string(name)); }
-
-    std::vector<std::string> StateNames() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path("state")))
-            names.push_back(entry.path().filename().string());
-        std::ranges::sort(names);
-        return names;
-    }
-
-    // What an editor that died left: its colours, and a lock naming a process that is gone.
-    void LeftByADeadEditor(int slot, std::string_view bytes) const
-    {
-        std::filesystem::create_directories(folder.Path("state"));
-        folder.Write("state/recovery-" + std::to_string(slot) + ".lock", "999999999\n");
-        folder.Write("state/recovery-" + std::to_string(slot) + ".col", bytes);
-    }
-
-    TestFolder folder;
+    RecoveryFile Open() const { return OpenState<RecoveryFile>(); }
 };
 
 TEST_F(RecoveryFileTest, KeepsTheColoursAsASchemeFileAndRemovesIt)
@@ -217,60 +186,6 @@ TEST_F(RecoveryFileTest, ColoursLeftForLaterAreOfferedToTheNextEditor)
     const std::optional<RecoveryFile::Left> left = next.TakeOver().left;
     ASSERT_TRUE(left);
     EXPECT_EQ(ColoursOf(left->text), TakeGroupColours(ModelIn("classic")));
-}
-
-TEST_F(RecoveryFileTest, AStateFolderThatCannotBeMadeSaysWhy)
-{
-    const std::string inTheWay = folder.Write("plain", "a file where the folder would be");
-    RecoveryFile::Trouble trouble;
-    EXPECT_FALSE(RecoveryFile::Open(inTheWay + "/col-editor", trouble));
-    EXPECT_EQ(trouble.error, ENOTDIR);
-    EXPECT_EQ(trouble.on, FailedOn::Folder);
-}
-
-// Never a folder relative to wherever the editor was started: XDG_STATE_HOME only when absolute,
-// else HOME when absolute, else the account's home folder.
-TEST(StateFolder, FollowsXdgStateHomeAndFallsBackToTheHomeFolderNeverTheCurrentOne)
-{
-    const auto restore = [](const char* name, const char* value) {
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    };
-    const auto value = [](const char* name) {
-        const char* set = std::getenv(name);
-        return set ? std::optional<std::string>(set) : std::nullopt;
-    };
-    const std::optional<std::string> state = value("XDG_STATE_HOME");
-    const std::optional<std::string> home = value("HOME");
-    const passwd* account = ::getpwuid(::getuid());
-    ASSERT_NE(account, nullptr);
-    const std::string accountsFolder = std::string(account->pw_dir) + "/.local/state/col-editor";
-
-    struct Case {
-        const char* state;
-        const char* home;
-        std::string folder;
-    };
-    const Case cases[] = {
-        {"/var/state", "/home/someone", "/var/state/col-editor"},
-        {"relative/state", "/home/someone", "/home/someone/.local/state/col-editor"},
-        {nullptr, "/home/someone", "/home/someone/.local/state/col-editor"},
-        {"", "/home/someone", "/home/someone/.local/state/col-editor"},
-        {nullptr, nullptr, accountsFolder},
-        {"relative/state", nullptr, accountsFolder},
-        {nullptr, "", accountsFolder},
-        {nullptr, "relative/home", accountsFolder},
-    };
-    for (const Case& test : cases) {
-        restore("XDG_STATE_HOME", test.state);
-        restore("HOME", test.home);
-        EXPECT_EQ(StateFolder(), test.folder) << (test.state ? test.state : "unset") << ", " << (test.home ? test.home : "unset");
-    }
-
-    restore("XDG_STATE_HOME", state ? state->c_str() : nullptr);
-    restore("HOME", home ? home->c_str() : nullptr);
 }
 
 }  // namespace

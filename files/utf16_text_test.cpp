@@ -1,6 +1,7 @@
 #include "utf16_text.h"
 
-#include "scheme_test_support.h"
+#include "table_row_names.h"
+#include "utf16_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,13 @@
 #include "file_bytes.h"
 
-#include "capture_scheme.h"
 #include "child_process_test_support.h"
-#include "scheme_test_support.h"
+#include "not_regular_files.h"
+#include "test_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/sysmacros.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
 #include <functional>
 #include <filesystem>
@@ -88,7 +86,9 @@ TEST_F(ReplaceFileBytesTest, ADanglingLinkMakesTheFileItNames)
 
     fs::create_symlink("gone/theme.col", folder.Path("lost.col"));
     const std::string lost = folder.Path("lost.col");
-    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(lost, {"x"}); }), "Cannot create file " + lost + ".\nТакой папки нет.");
+    ReplaceReport report;
+    EXPECT_EQ(ReplaceFileBytes(lost, "x", &report), ReplaceOutcome::Failed);
+    EXPECT_EQ(ReplaceFailureCause(report), "Такой папки нет.");
     EXPECT_TRUE(fs::is_symlink(lost));
     EXPECT_THAT(folder.Names(), ElementsAre("current.col", "lost.col", "phone"));
 }
@@ -180,79 +180,25 @@ TEST_F(ReplaceFileBytesTest, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile)
 
 // --- what is no regular file ---
 
-// A name that leads to something other than a regular file, made in the test folder; a reason to
-// skip when it cannot be made here.
-struct NotARegularFileCase {
-    std::string_view what;
-    std::string_view name;  // the name saved to
-    std::function<std::string(const TestFolder&)> make;
-
-    friend void PrintTo(const NotARegularFileCase& test, std::ostream* out) { *out << test.what; }
-};
-
-std::string MakeFifo(const TestFolder& folder, std::string_view name)
-{
-    return ::mkfifo(folder.Path(name).c_str(), 0644) == 0 ? "" : std::string(kCannotHere) + std::strerror(errno);
-}
-
-// The node of /dev/null, made where the user may make device nodes.
-std::string MakeNullDevice(const TestFolder& folder, std::string_view name)
-{
-    if (::mknod(folder.Path(name).c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
-        return {};
-    return std::string(kCannotHere) + "device nodes cannot be made here (mknod: " + std::strerror(errno) + ")";
-}
-
-const std::array kNotRegularFiles{
-    NotARegularFileCase{"a pipe", "pipe.col", [](const TestFolder& f) { return MakeFifo(f, "pipe.col"); }},
-    NotARegularFileCase{"a device node", "null.col", [](const TestFolder& f) { return MakeNullDevice(f, "null.col"); }},
-    NotARegularFileCase{"a link to a device node", "link.col",
-                        [](const TestFolder& f) {
-                            fs::create_symlink("node", f.Path("link.col"));
-                            return MakeNullDevice(f, "node");
-                        }},
-    NotARegularFileCase{"a folder", "folder.col",
-                        [](const TestFolder& f) {
-                            fs::create_directory(f.Path("folder.col"));
-                            return std::string();
-                        }},
-};
-
 class NotARegularFileTest : public testing::TestWithParam<NotARegularFileCase> {
 protected:
     TestFolder folder;
 };
 
 // Saving over a pipe, a device or a folder would put a regular file in its place (as root, a link
-// to /dev/null would replace /dev/null): refused with its own message, and nothing on disk changes.
+// to /dev/null would replace /dev/null): refused as no regular file, and nothing on disk changes.
 TEST_P(NotARegularFileTest, IsRefusedAndLeftAsItWas)
 {
     const NotARegularFileCase& test = GetParam();
     if (const std::string made = test.make(folder); !made.empty())
         GTEST_SKIP() << made.substr(kCannotHere.size());
-    const auto kinds = [&] {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.Path("")))
-            names.push_back(entry.path().filename().string() + " "
-                            + std::to_string(static_cast<int>(fs::symlink_status(entry.path()).type())));
-        std::ranges::sort(names);
-        return names;
-    };
-    const std::vector<std::string> before = kinds();
+    const std::vector<std::string> before = KindsIn(folder);
 
-    const std::string path = folder.Path(test.name);
-    EXPECT_EQ(ReplaceFileBytes(path, kNewBytes), ReplaceOutcome::NotARegularFile);
-    EXPECT_EQ(CommandErrorMessage([&] { WriteSchemeFile(path, {"x"}); }),
-              "Это не обычный файл, схему в него не сохранить: " + path);
-    EXPECT_EQ(kinds(), before);
+    EXPECT_EQ(ReplaceFileBytes(folder.Path(test.name), kNewBytes), ReplaceOutcome::NotARegularFile);
+    EXPECT_EQ(KindsIn(folder), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saving, NotARegularFileTest, testing::ValuesIn(kNotRegularFiles),
-                         [](const auto& info) {
-                             std::string name(info.param.name);
-                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Saving, NotARegularFileTest, testing::ValuesIn(kNotRegularFiles), NotARegularFileTestName);
 
 // --- a folder the user may not write ---
 

@@ -1,6 +1,7 @@
 #include "file_bytes.h"
 
 #include "system_calls.h"
+#include "write_all.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -39,21 +40,6 @@ public:
 private:
     int fd_;
 };
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = sys::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written == 0)
-            errno = ENOSPC;  // as the system says it of a write that makes no progress
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 // The whole content of an open file of `size` bytes, from its start; nothing when it cannot be read.
 std::optional<std::string> ReadAll(int fd, std::size_t size)
