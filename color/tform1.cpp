@@ -8,20 +8,19 @@
 #include "command_guard.h"
 #include "dialogs.h"
 #include "dropped_file.h"
+#include "editing_session.h"
 #include "element_speech.h"
+#include "file_commands.h"
 #include "file_menu.h"
-#include "file_name.h"
 #include "flat_button.h"
 #include "flat_hint.h"
 #include "from_tcolor.h"
 #include "key_bindings.h"
 #include "keyed_activation.h"
-#include "open_scheme.h"
 #include "palette_colour.h"
 #include "picture_box.h"
 #include "preview_view.h"
 #include "program_identity.h"
-#include "recovery_keeper.h"
 #include "shell_button_colours.h"
 #include "shell_colours.h"
 #include "shell_frame.h"
@@ -35,7 +34,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDir>
 #include <QDropEvent>
 #include <QSessionManager>
 #include <QShortcut>
@@ -44,8 +42,7 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <system_error>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -72,7 +69,12 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     , notice_(new ChangeNotice(this))
     , clock_(std::move(clock))
     , timer1_(new QTimer(this))
-    , recovery_(new RecoveryKeeper(model_, this))
+    , session_(new EditingSession(model_, dialogs_, this,
+                                  {.runCommand = [this](const std::function<void()>& command) { RunCommand(command); },
+                                   .startSave = [this] { fileMenu_->StartSave(); },
+                                   .close = [this] { close(); }},
+                                  this))
+    , files_(new FileCommands(*this, model_, dialogs_, [this](const std::function<void()>& command) { RunCommand(command); }))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kProgramTitle);
@@ -93,16 +95,13 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     BuildChoosers();
     BuildBanner();
     AddBorderStrips(*this, kBorderStrips);
-    BuildTitleStrip();
-    fileMenu_ = new FileMenu(*this, model_, dialogs_, [this](const std::function<void()>& command) { RunCommand(command); });
+    FlatButton& fileTitle = BuildTitleStrip();
+    fileMenu_ = new FileMenu(*this, fileTitle, *preview_, *files_);
     connect(this, &TForm1::formClicked, fileMenu_, &FileMenu::CloseMenus);
-    connect(fileMenu_, &FileMenu::schemeLoaded, this, &TForm1::MarkSaved);
+    connect(files_, &FileCommands::schemeLoaded, session_, &EditingSession::MarkSaved);
     // Heard once the command is over, with the element the keyboard is back on.
-    connect(fileMenu_, &FileMenu::schemeLoaded, this, &TForm1::AnnounceChange, Qt::QueuedConnection);
-    connect(fileMenu_, &FileMenu::saveEnded, this, &TForm1::SaveEnded);
-    connect(recovery_, &RecoveryKeeper::cannotKeep, this, &TForm1::SayRecoveryCannotBeKept, Qt::QueuedConnection);
-    connect(recovery_, &RecoveryKeeper::damagedSetAside, this, &TForm1::SayDamagedSetAside);
-    connect(recovery_, &RecoveryKeeper::leftAlone, this, &TForm1::SayLeftAlone);
+    connect(files_, &FileCommands::schemeLoaded, this, &TForm1::AnnounceChange, Qt::QueuedConnection);
+    connect(files_, &FileCommands::saveEnded, session_, &EditingSession::SaveEnded);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { CommitSession(); });
     BuildKeys();
     ActivateWindowsThatGetKeys();
@@ -123,7 +122,8 @@ TForm1::~TForm1()
     hide();
 }
 
-void TForm1::BuildTitleStrip()
+// Gives "Файл", the one button of the strip whose click and pointer moves belong to the file menu.
+FlatButton& TForm1::BuildTitleStrip()
 {
     struct TitleButtonRow {
         const char* name;
@@ -143,6 +143,7 @@ void TForm1::BuildTitleStrip()
     strip->setObjectName(QStringLiteral("mxFlatFormTitle1"));
     strip->setGeometry(0, 0, width(), kTitleHeight);
     strip->setPicture(TitlePicture());
+    FlatButton* fileTitle = nullptr;
     for (const TitleButtonRow& row : kTitleButtons) {
         auto* button = new FlatButton(QString::fromUtf8(row.caption), strip);
         button->setObjectName(QString::fromLatin1(row.name));
@@ -153,7 +154,12 @@ void TForm1::BuildTitleStrip()
             button->setAccessibleName(QString::fromUtf8(row.spokenName));
         if (row.click)
             connect(button, &FlatButton::clicked, this, row.click);
+        else
+            fileTitle = button;
     }
+    if (!fileTitle)
+        throw std::logic_error("the title strip has no \"Файл\"");
+    return *fileTitle;
 }
 
 void TForm1::BuildBanner()
@@ -220,10 +226,7 @@ bool TForm1::RunCommand(const std::function<void()>& command)
     ::RunCommand(dialogs_, this, command);
     if (keyboard)
         KeepKeyboard(keyboard);
-    if (!history_ || !history_->Record(model_))
-        return false;
-    StepTaken();
-    return true;
+    return session_->Record();
 }
 
 // The window had the keyboard when the command began. A modal dialog that closed hands it back
@@ -272,43 +275,14 @@ void TForm1::Tell(const QString& heading, const QString& details)
         notice_->Say(heading, QString::fromStdString(SpokenElement(model_, *element)));
 }
 
-// A step after a logout began means the logout was called off: closing asks again.
-void TForm1::StepTaken()
-{
-    sessionEnding_ = false;
-    recovery_->Update(history_->IsUnsaved());
-}
-
-void TForm1::MarkSaved()
-{
-    if (!history_)
-        return;
-    history_->MarkSaved(model_);
-    StepTaken();
-}
-
-void TForm1::SaveEnded(bool written)
-{
-    if (written)
-        MarkSaved();
-    if (std::exchange(closeAfterSave_, false) && written)
-        close();
-}
-
 void TForm1::CommitSession()
 {
-    sessionEnding_ = true;
-    recovery_->Settle(history_ && history_->IsUnsaved());
+    session_->CommitSession();
 }
 
 void TForm1::OpenStartFile(const std::string& name)
 {
-    std::error_code noCurrentFolder;
-    std::filesystem::path path = std::filesystem::absolute(name, noCurrentFolder).lexically_normal();
-    if (noCurrentFolder)
-        path = name;
-    dialogs_.StartFileDialogsAt(ShownName(path.native()));
-    RunCommand([this, &path] { fileMenu_->OpenFile(path.native()); });
+    files_->OpenStartFile(name);
 }
 
 void TForm1::showEvent(QShowEvent*)
@@ -320,31 +294,12 @@ void TForm1::showEvent(QShowEvent*)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!MayClose()) {
+    if (!session_->MayClose()) {
         event->ignore();
         return;
     }
-    // Colours that a logout leaves unsaved stay in the recovery file for the next start.
-    recovery_->Settle(sessionEnding_ && history_ && history_->IsUnsaved());
+    session_->Closing();
     emit closed();
-}
-
-// Where colours would be lost, the user chooses: save them first, let them go, or stay.
-bool TForm1::MayClose()
-{
-    if (sessionEnding_ || !history_ || !history_->IsUnsaved())
-        return true;
-    switch (dialogs_.YesNoCancel(this, QStringLiteral("Цвета схемы изменены и не сохранены. Сохранить их?"))) {
-    case Dialogs::Answer::Yes:
-        closeAfterSave_ = true;
-        fileMenu_->StartSave();
-        return false;
-    case Dialogs::Answer::No:
-        return true;
-    case Dialogs::Answer::Cancel:
-        return false;
-    }
-    return false;
 }
 
 // Once the window stands as always: the file of the command line, then what a lost editor left.
@@ -352,66 +307,7 @@ void TForm1::FinishStart()
 {
     if (fileOnceShown_)
         OpenStartFile(*fileOnceShown_);
-    OfferRecovery();
-}
-
-// What an editor that did not end well left in the state folder, offered once the window shows bronze.
-void TForm1::OfferRecovery()
-{
-    const std::optional<RecoveryFile::Left> left = recovery_->Start();
-    if (!left)
-        return;
-    const QDateTime written = QDateTime::fromSecsSinceEpoch(left->written);
-    const QLocale locale = QLocale::system();
-    const QString when = DateText(written.date(), locale) + u' ' + TimeText(written.time(), locale);
-    switch (dialogs_.Confirm(this, QStringLiteral("Восстановить несохранённые цвета от %1?").arg(when))) {
-    case Dialogs::Answer::Yes:
-        RunCommand([this, &left] { ApplyScheme(model_, left->text, FirstDataLine(left->text)); });
-        return;
-    case Dialogs::Answer::No:
-        recovery_->Settle(false);
-        return;
-    case Dialogs::Answer::Cancel:
-        // Put away unanswered: the colours are not the user's to lose.
-        recovery_->LeaveForLater();
-        return;
-    }
-}
-
-void TForm1::SayRecoveryCannotBeKept(const QString& stateFolder, const QString& cause, const QDateTime& heldSince)
-{
-    const QLocale locale = QLocale::system();
-    const QString afterCrash = heldSince.isValid()
-        ? QStringLiteral("вернуть можно будет только цвета от %1 %2.")
-              .arg(DateText(heldSince.date(), locale), TimeText(heldSince.time(), locale))
-        : QStringLiteral("несохранённые цвета будут потеряны.");
-    const QString folder = stateFolder.isEmpty() ? QStringLiteral("(домашняя папка не найдена)")
-                                                 : QDir::toNativeSeparators(stateFolder);
-    dialogs_.Error(this, QStringLiteral("Не удаётся записать файл восстановления в папку %1: если редактор "
-                                        "завершится аварийно, %2\n%3")
-                             .arg(folder, afterCrash, cause));
-}
-
-// Paths in a message, one a line, as the system writes them.
-static QString PathLines(const QStringList& paths)
-{
-    QStringList shown;
-    for (const QString& path : paths)
-        shown.append(QDir::toNativeSeparators(path));
-    return shown.join(u'\n');
-}
-
-void TForm1::SayDamagedSetAside(const QStringList& paths)
-{
-    dialogs_.Message(this, QStringLiteral("Повреждённые файлы восстановления отложены, цвета из них не вернуть:\n")
-                               + PathLines(paths));
-}
-
-void TForm1::SayLeftAlone(const QStringList& paths)
-{
-    dialogs_.Message(this, QStringLiteral("Редактор не читает и не меняет эти файлы в папке восстановления: это ссылки, "
-                                          "файлы другой учётной записи или не обычные файлы.\n")
-                               + PathLines(paths));
+    session_->OfferRecovery();
 }
 
 // The toolkit tells readers of the activation after the window's own change event: the notice
@@ -441,7 +337,7 @@ void TForm1::FormShow()
     RunCommand([this] {
         ShowMoment(clock_());
         ApplyScheme(model_, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
-        history_.emplace(model_);
+        session_->Begin();
     });
     QMetaObject::invokeMethod(this, &TForm1::FinishStart, Qt::QueuedConnection);
 }
@@ -568,18 +464,14 @@ void TForm1::OpenFileMenu()
 
 void TForm1::Undo()
 {
-    if (history_ && history_->Undo(model_)) {
-        StepTaken();
+    if (session_->Undo())
         AnnounceChange(QStringLiteral("Отменено"));
-    }
 }
 
 void TForm1::Redo()
 {
-    if (history_ && history_->Redo(model_)) {
-        StepTaken();
+    if (session_->Redo())
         AnnounceChange(QStringLiteral("Повторено"));
-    }
 }
 
 // What "X" of the visible chooser does, and the file menu closes with its submenu.
@@ -620,10 +512,5 @@ void TForm1::dropEvent(QDropEvent* event)
 {
     const std::optional<std::string> path = DroppedFile(event->mimeData());
     JudgeDrag(*event);
-    QMetaObject::invokeMethod(this, [this, path] {
-        if (path)
-            RunCommand([this, &path] { fileMenu_->OpenFile(*path); });
-        else
-            dialogs_.Message(this, RefusedDropMessage());
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, path] { files_->OpenDropped(path); }, Qt::QueuedConnection);
 }
