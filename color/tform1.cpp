@@ -1,15 +1,15 @@
 #include "tform1.h"
 
 #include "apply_scheme.h"
+#include "change_announcer.h"
 #include "change_notice.h"
-#include "chooser_box.h"
+#include "colour_clicks.h"
 #include "builtin_schemes.h"
 #include "clock_text.h"
 #include "command_guard.h"
 #include "dialogs.h"
 #include "dropped_file.h"
 #include "editing_session.h"
-#include "element_speech.h"
 #include "file_commands.h"
 #include "file_menu.h"
 #include "flat_button.h"
@@ -63,7 +63,6 @@ constexpr std::array kBorderStrips{
 TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , dialogs_(dialogs)
-    , editor_(model_)
     , hint_(new FlatHint(this))
     , preview_(new PreviewView(model_, *hint_, this))
     , notice_(new ChangeNotice(this))
@@ -88,11 +87,13 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
 
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setGeometry(rect());
-    connect(preview_, &PreviewView::elementClicked, this, &TForm1::ElementClick);
     connect(preview_, &PreviewView::bareWindowClicked, this, &TForm1::FormClick);
     connect(preview_, &PreviewView::bareWindowPointerMoved, this, &TForm1::FormMouseMove);
 
-    BuildChoosers();
+    announcer_ = new ChangeAnnouncer(*this, *preview_, model_, *notice_);
+    clicks_ = new ColourClicks(*this, model_, *preview_, dialogs_, *announcer_,
+                               [this](const std::function<void()>& command) { return RunCommand(command); });
+    connect(preview_, &PreviewView::elementClicked, clicks_, &ColourClicks::ElementClick);
     BuildBanner();
     AddBorderStrips(*this, kBorderStrips);
     FlatButton& fileTitle = BuildTitleStrip();
@@ -100,7 +101,7 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     connect(this, &TForm1::formClicked, fileMenu_, &FileMenu::CloseMenus);
     connect(files_, &FileCommands::schemeLoaded, session_, &EditingSession::MarkSaved);
     // Heard once the command is over, with the element the keyboard is back on.
-    connect(files_, &FileCommands::schemeLoaded, this, &TForm1::AnnounceChange, Qt::QueuedConnection);
+    connect(files_, &FileCommands::schemeLoaded, announcer_, &ChangeAnnouncer::Change, Qt::QueuedConnection);
     connect(files_, &FileCommands::saveEnded, session_, &EditingSession::SaveEnded);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { CommitSession(); });
     BuildKeys();
@@ -177,15 +178,6 @@ void TForm1::BuildBanner()
     connect(pic2_, &PictureBox::clicked, this, &TForm1::pic2Click);
 }
 
-void TForm1::BuildChoosers()
-{
-    for (const Chooser& chooser : Choosers()) {
-        auto* box = new ChooserBox(chooser, this);
-        connect(box, &ChooserBox::buttonClicked, this, &TForm1::ChooserButtonClick);
-        choosers_.push_back(box);
-    }
-}
-
 void TForm1::BuildKeys()
 {
     for (const KeyBinding& binding : KeyBindings()) {
@@ -245,36 +237,6 @@ void TForm1::KeepKeyboard(QWidget* keyboard)
         activateWindow();
 }
 
-// A change that the keyboard does not come back with: an undo, a scheme, a file. It is told with
-// the element the keyboard is on.
-void TForm1::AnnounceChange(const QString& heading)
-{
-    Tell(heading, QString());
-}
-
-// A confirmed colour is heard as the keyboard comes back to the element; for any other it is told.
-void TForm1::AnnounceColour(const PreviewElement& element)
-{
-    if (focusWidget() == preview_ && preview_->FocusedElement() == &element)
-        return;
-    Tell(QStringLiteral("Цвет изменён"), QString::fromStdString(SpokenElement(model_, element)));
-}
-
-// After a dialog the change is told once the window is active again: a reader drops what comes
-// amid the flood of events of a dialog going, and the keyboard is back on its element by then.
-void TForm1::Tell(const QString& heading, const QString& details)
-{
-    if (!isActiveWindow()) {
-        noticeOnActivation_.emplace(heading, details);
-        return;
-    }
-    const PreviewElement* element = focusWidget() == preview_ ? preview_->FocusedElement() : nullptr;
-    if (!details.isEmpty() || !element)
-        notice_->Say(heading, details);
-    else
-        notice_->Say(heading, QString::fromStdString(SpokenElement(model_, *element)));
-}
-
 void TForm1::CommitSession()
 {
     session_->CommitSession();
@@ -310,19 +272,11 @@ void TForm1::FinishStart()
     session_->OfferRecovery();
 }
 
-// The toolkit tells readers of the activation after the window's own change event: the notice
-// follows it, or a reader pruning the events before an activation drops the notice with them.
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !noticeOnActivation_)
-        return;
-    QMetaObject::invokeMethod(this, [this] {
-        if (isActiveWindow() && noticeOnActivation_) {
-            const auto [heading, details] = *std::exchange(noticeOnActivation_, std::nullopt);
-            Tell(heading, details);
-        }
-    }, Qt::QueuedConnection);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        announcer_->WindowActivated();
 }
 
 // A pointer that leaves the window never crosses its bare part; leaving counts as a move over it,
@@ -402,61 +356,6 @@ void TForm1::FlatButton43Click()
     emit aboutRequested();
 }
 
-// A screen reader hears which colour of which element the dialog is for, and where it starts.
-std::optional<TColor> TForm1::PickColour(TColor current, const PreviewElement& element, ColourGroup group,
-                                         std::string_view aspect)
-{
-    const std::string subject = SpokenColourSubject(element, model_, group, aspect);
-    const std::string start = SpokenColourStart(current, model_.GroupColour(group));
-    return dialogs_.PickColour(this, current, ColourQuestion{QString::fromStdString(subject), QString::fromStdString(start)});
-}
-
-void TForm1::ElementClick(const PreviewElement& element)
-{
-    const ElementCommand* command = FindElementCommand(element.name);
-    if (command && command->kind == ElementCommand::Kind::OpenChooser)
-        chooserOpener_ = &element;
-    const bool changed = RunCommand([this, &element, command] {
-        editor_.ClickElement(element.name, [this, &element, command](TColor current) {
-            return PickColour(current, element, command->group, {});
-        });
-    });
-    ShowVisibleChooser();
-    if (changed)
-        AnnounceColour(element);
-}
-
-void TForm1::ChooserButtonClick(std::string_view button)
-{
-    const ChooserOption* option = FindChooserOption(button);
-    const PreviewElement* opener = chooserOpener_;
-    const bool changed = RunCommand([this, button, option, opener] {
-        editor_.ClickChooserButton(button, [this, option, opener](TColor current) {
-            return PickColour(current, *opener, option->group, option->caption);
-        });
-    });
-    ShowVisibleChooser();
-    if (changed && opener)
-        AnnounceColour(*opener);
-}
-
-// A chooser that opens takes the keyboard, opened by a key or a click alike; one that closes with
-// the keyboard in it hands it back to the element that opened it.
-void TForm1::ShowVisibleChooser()
-{
-    const std::optional<int> visible = editor_.VisibleChooser();
-    QWidget* focus = focusWidget();
-    const bool opens = visible && !choosers_[static_cast<std::size_t>(*visible)]->isVisible();
-    for (std::size_t i = 0; i < choosers_.size(); ++i) {
-        const bool show = visible == static_cast<int>(i);
-        if (!show && choosers_[i]->isVisible() && choosers_[i]->isAncestorOf(focus))
-            preview_->setFocus(Qt::OtherFocusReason);
-        choosers_[i]->setVisible(show);
-    }
-    if (opens)
-        choosers_[static_cast<std::size_t>(*visible)]->FocusFirstButton();
-}
-
 void TForm1::OpenFileMenu()
 {
     fileMenu_->OpenFromKeyboard();
@@ -465,21 +364,20 @@ void TForm1::OpenFileMenu()
 void TForm1::Undo()
 {
     if (session_->Undo())
-        AnnounceChange(QStringLiteral("Отменено"));
+        announcer_->Change(QStringLiteral("Отменено"));
 }
 
 void TForm1::Redo()
 {
     if (session_->Redo())
-        AnnounceChange(QStringLiteral("Повторено"));
+        announcer_->Change(QStringLiteral("Повторено"));
 }
 
 // What "X" of the visible chooser does, and the file menu closes with its submenu.
 void TForm1::CloseMenusAndChooser()
 {
     fileMenu_->CloseMenus();
-    if (const std::optional<int> visible = editor_.VisibleChooser())
-        ChooserButtonClick(Choosers()[static_cast<std::size_t>(*visible)].closeButton);
+    clicks_->CloseChooser();
 }
 
 // At the density of the screen the window is on, as crisp as the window itself.

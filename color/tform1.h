@@ -1,7 +1,6 @@
 #pragma once
 
 #include "clock_text.h"
-#include "editing.h"
 #include "preview_model.h"
 
 #include <QWidget>
@@ -13,8 +12,9 @@
 #include <utility>
 #include <vector>
 
+class ChangeAnnouncer;
 class ChangeNotice;
-class ChooserBox;
+class ColourClicks;
 class Dialogs;
 class EditingSession;
 class FileCommands;
@@ -86,9 +86,7 @@ protected:
 private:
     FlatButton& BuildTitleStrip();
     void BuildBanner();
-    void BuildChoosers();
     void BuildKeys();
-    void ShowVisibleChooser();
     void RunKeyCommand(std::string_view command);
     void JudgeDrag(QDropEvent& event) const;
 
@@ -101,14 +99,7 @@ private:
     void FlatButton43Click();
     void pic1MouseMove();
     void pic2Click();
-    void ElementClick(const PreviewElement& element);
-    void ChooserButtonClick(std::string_view button);
-    std::optional<TColor> PickColour(TColor current, const PreviewElement& element, ColourGroup group,
-                                     std::string_view aspect);
     void KeepKeyboard(QWidget* keyboard);
-    void AnnounceChange(const QString& heading);
-    void AnnounceColour(const PreviewElement& element);
-    void Tell(const QString& heading, const QString& details);
     void Undo();
     void Redo();
     void CloseMenusAndChooser();
@@ -118,12 +109,11 @@ private:
 
     Dialogs& dialogs_;
     PreviewModel model_;
-    ElementEditor editor_;
     FlatHint* hint_;
     PreviewView* preview_;
     ChangeNotice* notice_;
-    std::vector<ChooserBox*> choosers_;  // in the order of the chooser table
-    const PreviewElement* chooserOpener_ = nullptr;  // what the chooser's colour is for
+    ChangeAnnouncer* announcer_ = nullptr;
+    ColourClicks* clicks_ = nullptr;
     PictureBox* pic1_ = nullptr;
     PictureBox* pic2_ = nullptr;
     FileMenu* fileMenu_ = nullptr;
@@ -133,6 +123,4 @@ private:
     FileCommands* files_;
     bool shown_ = false;
     std::optional<std::string> fileOnceShown_;
-    // A change to tell once the window is active again: what happened, and to which element.
-    std::optional<std::pair<QString, QString>> noticeOnActivation_;
 };
