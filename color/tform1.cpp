@@ -1,11 +1,12 @@
 #include "tform1.h"
 
 #include "apply_scheme.h"
+#include "banner.h"
+#include "builtin_schemes.h"
+#include "caption_clock.h"
 #include "change_announcer.h"
 #include "change_notice.h"
 #include "colour_clicks.h"
-#include "builtin_schemes.h"
-#include "clock_text.h"
 #include "command_guard.h"
 #include "dialogs.h"
 #include "dropped_file.h"
@@ -18,7 +19,6 @@
 #include "key_bindings.h"
 #include "keyed_activation.h"
 #include "palette_colour.h"
-#include "picture_box.h"
 #include "preview_view.h"
 #include "program_identity.h"
 #include "shell_button_colours.h"
@@ -33,12 +33,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDropEvent>
 #include <QSessionManager>
 #include <QShortcut>
-#include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -49,7 +46,6 @@ namespace {
 
 constexpr QSize kWindowSize(616, 378);
 constexpr QPoint kWindowPosition(116, 104);
-constexpr QPoint kBannerPosition(248, 272);
 constexpr int kTitleHeight = 25;
 
 constexpr std::array kBorderStrips{
@@ -66,8 +62,6 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     , hint_(new FlatHint(this))
     , preview_(new PreviewView(model_, *hint_, this))
     , notice_(new ChangeNotice(this))
-    , clock_(std::move(clock))
-    , timer1_(new QTimer(this))
     , session_(new EditingSession(model_, dialogs_, this,
                                   {.runCommand = [this](const std::function<void()>& command) { RunCommand(command); },
                                    .startSave = [this] { fileMenu_->StartSave(); },
@@ -94,7 +88,7 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     clicks_ = new ColourClicks(*this, model_, *preview_, dialogs_, *announcer_,
                                [this](const std::function<void()>& command) { return RunCommand(command); });
     connect(preview_, &PreviewView::elementClicked, clicks_, &ColourClicks::ElementClick);
-    BuildBanner();
+    banner_ = new Banner(*this, dialogs_);
     AddBorderStrips(*this, kBorderStrips);
     FlatButton& fileTitle = BuildTitleStrip();
     fileMenu_ = new FileMenu(*this, fileTitle, *preview_, *files_);
@@ -107,13 +101,7 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     BuildKeys();
     ActivateWindowsThatGetKeys();
     setAcceptDrops(true);
-
-    // A coarse timer may fire up to a twentieth early, in the second before the one it is for.
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setTimerType(Qt::PreciseTimer);
-    timer1_->setSingleShot(true);
-    connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    timer1_->start(TimeToNextTick(clock_().time()));
+    captions_ = new CaptionClock(model_, std::move(clock), [this](const std::function<void()>& command) { RunCommand(command); }, this);
 }
 
 // The window leaves the screen while its model still stands: the keyboard focus that leaves with it
@@ -161,21 +149,6 @@ FlatButton& TForm1::BuildTitleStrip()
     if (!fileTitle)
         throw std::logic_error("the title strip has no \"Файл\"");
     return *fileTitle;
-}
-
-void TForm1::BuildBanner()
-{
-    pic1_ = new PictureBox(BannerPicture(false), this);
-    pic1_->setObjectName(QStringLiteral("pic1"));
-    pic1_->move(kBannerPosition);
-    connect(pic1_, &PictureBox::pointerMoved, this, &TForm1::pic1MouseMove);
-
-    pic2_ = new PictureBox(BannerPicture(true), this);
-    pic2_->setObjectName(QStringLiteral("pic2"));
-    pic2_->move(kBannerPosition);
-    pic2_->setCursor(Qt::PointingHandCursor);
-    pic2_->hide();
-    connect(pic2_, &PictureBox::clicked, this, &TForm1::pic2Click);
 }
 
 void TForm1::BuildKeys()
@@ -289,7 +262,7 @@ void TForm1::leaveEvent(QEvent*)
 void TForm1::FormShow()
 {
     RunCommand([this] {
-        ShowMoment(clock_());
+        captions_->ShowNow();
         ApplyScheme(model_, FindBuiltinScheme("bronze").text, kBuiltinFirstDataLine);
         session_->Begin();
     });
@@ -298,18 +271,7 @@ void TForm1::FormShow()
 
 void TForm1::ShowMoment(const QDateTime& moment)
 {
-    const QLocale locale = QLocale::system();
-    model_.SetCaption("data", DateText(moment.date(), locale).toStdString());
-    model_.SetCaption("vremya", TimeText(moment.time(), locale).toStdString());
-}
-
-// Each tick sets the next, for just after the next whole second: ticks a fixed second apart would
-// change the seconds at a chance moment of the system's second and fall behind with every late one.
-void TForm1::Timer1Timer()
-{
-    const QTime now = clock_().time();
-    timer1_->start(TimeToNextTick(now));
-    RunCommand([this, &now] { model_.SetCaption("vremya", TimeText(now, QLocale::system()).toStdString()); });
+    captions_->ShowMoment(moment);
 }
 
 void TForm1::FormClick()
@@ -319,19 +281,7 @@ void TForm1::FormClick()
 
 void TForm1::FormMouseMove()
 {
-    pic2_->hide();
-    pic1_->show();
-}
-
-void TForm1::pic1MouseMove()
-{
-    pic1_->hide();
-    pic2_->show();
-}
-
-void TForm1::pic2Click()
-{
-    dialogs_.OpenUrl(QUrl(QStringLiteral("http://") + kWebAddress));
+    banner_->Unhighlight();
 }
 
 void TForm1::FlatButton23Click()
@@ -394,14 +344,6 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event)
 void TForm1::dragMoveEvent(QDragMoveEvent* event)
 {
     JudgeDrag(*event);
-}
-
-// Data that cannot be opened are taken with no action, so the pointer shows they cannot be
-// dropped here, and a drop made all the same is answered with why.
-void TForm1::JudgeDrag(QDropEvent& event) const
-{
-    event.setDropAction(DroppedFile(event.mimeData()) ? Qt::CopyAction : Qt::IgnoreAction);
-    event.accept();
 }
 
 // The file opens once the drop is over: the program that dragged it is not kept waiting

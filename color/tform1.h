@@ -14,6 +14,8 @@
 
 class ChangeAnnouncer;
 class ChangeNotice;
+class Banner;
+class CaptionClock;
 class ColourClicks;
 class Dialogs;
 class EditingSession;
@@ -21,10 +23,8 @@ class FileCommands;
 class FileMenu;
 class FlatButton;
 class FlatHint;
-class PictureBox;
 class PreviewView;
 class QDateTime;
-class QTimer;
 
 // The main window: a borderless frame with its own title strip, the phone mock-ups and the
 // swatches, the aspect choosers, the clock and the banner. It holds the scheme being edited, and
@@ -85,20 +85,15 @@ protected:
 
 private:
     FlatButton& BuildTitleStrip();
-    void BuildBanner();
     void BuildKeys();
     void RunKeyCommand(std::string_view command);
-    void JudgeDrag(QDropEvent& event) const;
 
     void FormShow();
     void FormClick();
     void FormMouseMove();
-    void Timer1Timer();
     void FlatButton23Click();
     void FlatButton24Click();
     void FlatButton43Click();
-    void pic1MouseMove();
-    void pic2Click();
     void KeepKeyboard(QWidget* keyboard);
     void Undo();
     void Redo();
@@ -114,11 +109,9 @@ private:
     ChangeNotice* notice_;
     ChangeAnnouncer* announcer_ = nullptr;
     ColourClicks* clicks_ = nullptr;
-    PictureBox* pic1_ = nullptr;
-    PictureBox* pic2_ = nullptr;
+    Banner* banner_ = nullptr;
     FileMenu* fileMenu_ = nullptr;
-    Clock clock_;
-    QTimer* timer1_;  // one tick at a time, each set to the next whole second
+    CaptionClock* captions_ = nullptr;
     EditingSession* session_;
     FileCommands* files_;
     bool shown_ = false;
