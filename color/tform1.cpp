@@ -8,7 +8,6 @@
 #include "change_notice.h"
 #include "colour_clicks.h"
 #include "command_guard.h"
-#include "dialogs.h"
 #include "dropped_file.h"
 #include "editing_session.h"
 #include "file_commands.h"

@@ -9,13 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-class ChangeAnnouncer;
-class ChangeNotice;
 class Banner;
 class CaptionClock;
+class ChangeAnnouncer;
+class ChangeNotice;
 class ColourClicks;
 class Dialogs;
 class EditingSession;
