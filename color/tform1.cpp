@@ -62,11 +62,11 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     , preview_(new PreviewView(model_, *hint_, this))
     , notice_(new ChangeNotice(this))
     , session_(new EditingSession(model_, dialogs_, this,
-                                  {.runCommand = [this](const std::function<void()>& command) { RunCommand(command); },
+                                  {.runCommand = Runner(),
                                    .startSave = [this] { fileMenu_->StartSave(); },
                                    .close = [this] { close(); }},
                                   this))
-    , files_(new FileCommands(*this, model_, dialogs_, [this](const std::function<void()>& command) { RunCommand(command); }))
+    , files_(new FileCommands(*this, model_, dialogs_, Runner()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kProgramTitle);
@@ -100,7 +100,7 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     BuildKeys();
     ActivateWindowsThatGetKeys();
     setAcceptDrops(true);
-    captions_ = new CaptionClock(model_, std::move(clock), [this](const std::function<void()>& command) { RunCommand(command); }, this);
+    captions_ = new CaptionClock(model_, std::move(clock), Runner(), this);
 }
 
 // The window leaves the screen while its model still stands: the keyboard focus that leaves with it

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock_text.h"
+#include "command_guard.h"
 #include "preview_model.h"
 
 #include <QWidget>
@@ -92,6 +93,11 @@ private:
     void FlatButton23Click();
     void FlatButton24Click();
     void FlatButton43Click();
+    // RunCommand, for what runs the window's commands.
+    CommandRunner Runner()
+    {
+        return [this](const std::function<void()>& command) { RunCommand(command); };
+    }
     void KeepKeyboard(QWidget* keyboard);
     void Undo();
     void Redo();
