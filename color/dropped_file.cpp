@@ -1,5 +1,6 @@
 #include "dropped_file.h"
 
+#include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 
@@ -23,6 +24,12 @@ std::optional<std::string> DroppedFile(const QMimeData* data)
     if (!std::filesystem::is_regular_file(name, unreadable))
         return std::nullopt;
     return name;
+}
+
+void JudgeDrag(QDropEvent& event)
+{
+    event.setDropAction(DroppedFile(event.mimeData()) ? Qt::CopyAction : Qt::IgnoreAction);
+    event.accept();
 }
 
 QString RefusedDropMessage()

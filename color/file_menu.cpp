@@ -1,68 +1,32 @@
 #include "file_menu.h"
 
-#include "apply_scheme.h"
-#include "builtin_schemes.h"
-#include "capture_scheme.h"
-#include "command_guard.h"
-#include "dialogs.h"
-#include "file_menu_panels.h"
-#include "file_name.h"
+#include "file_commands.h"
 #include "flat_button.h"
 #include "flat_panel.h"
 #include "name_prompt.h"
-#include "open_scheme.h"
-#include "scheme_name.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
-namespace {
-
-// What the user is told of a file that was not applied, without an error.
-struct RefusalRow {
-    OpenResult result;
-    const char16_t* message;
-};
-constexpr std::array kRefusals{
-    RefusalRow{OpenResult::NotAScheme, u"Файл не содержит цветовой схемы: "},
-    RefusalRow{OpenResult::NotARegularFile, u"Это не обычный файл, цветовой схемы в нём нет: "},
-    RefusalRow{OpenResult::TooLarge, u"Файл слишком велик для цветовой схемы: "},
-};
-
-// A text without a scheme is told with its likely cause on the next line.
-QString RefusalMessage(OpenResult result, const QString& path, const NotASchemeCause& cause)
-{
-    const auto row = std::ranges::find(kRefusals, result, &RefusalRow::result);
-    Q_ASSERT(row != kRefusals.end());
-    const QString message = QString::fromUtf16(row->message) + QDir::toNativeSeparators(path);
-    if (result != OpenResult::NotAScheme)
-        return message;
-    return message + u'\n' + QString::fromStdString(ExplainNotAScheme(cause));
-}
-
-QString ReplaceQuestion(const QString& path)
-{
-    return QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(QDir::toNativeSeparators(path));
-}
-
-} // namespace
-
-FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, CommandRunner runCommand)
+FileMenu::FileMenu(QWidget& window, FlatButton& fileTitle, QWidget& preview, FileCommands& files)
     : QObject(&window)
     , window_(window)
-    , model_(model)
-    , dialogs_(dialogs)
-    , runCommand_(std::move(runCommand))
+    , fileTitle_(fileTitle)
+    , preview_(preview)
+    , files_(files)
     , mfile1_(BuildFileMenu(&window))
     , mfile2_(BuildSchemeSubmenu(&window))
 {
     setObjectName(QStringLiteral("FileMenu"));
+    FlatButton* const title[] = {&fileTitle_};
+    AddElements(title);
+    AddElements(mfile1_.items);
+    AddElements(mfile2_.items);
 
     static constexpr std::array kHandlers{
         HandlerRow{"FlatButton25Click", &FileMenu::ToggleFileMenu},
@@ -79,14 +43,29 @@ FileMenu::FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, Comma
     for (const SchemeItem& item : SchemeItems())
         Bind(item.click, [this, scheme = item.scheme] { ApplyBuiltinScheme(scheme); });
 
-    mfile1_->setAccessibleName(QStringLiteral("Файл"));
-    mfile2_->setAccessibleName(QStringLiteral("Новое"));
-    for (FlatPanel* menu : {mfile1_, mfile2_}) {
-        menu->installEventFilter(this);
-        for (FlatButton* item : menu->findChildren<FlatButton*>())
+    mfile1_.panel->setAccessibleName(QStringLiteral("Файл"));
+    mfile2_.panel->setAccessibleName(QStringLiteral("Новое"));
+    for (const MenuPanel* menu : {&mfile1_, &mfile2_}) {
+        menu->panel->installEventFilter(this);
+        for (FlatButton* item : menu->items)
             item->installEventFilter(this);
     }
-    window_.findChild<FlatButton*>(ElementOf("FlatButton25Click"))->installEventFilter(this);
+    fileTitle_.installEventFilter(this);
+}
+
+void FileMenu::AddElements(std::span<FlatButton* const> buttons)
+{
+    for (FlatButton* button : buttons)
+        elements_.emplace(button->objectName(), button);
+}
+
+// Every handler of the tables has its button: a handler without one is a fault of the tables.
+FlatButton& FileMenu::ElementOfHandler(std::string_view handler) const
+{
+    const auto element = elements_.find(ElementOf(handler));
+    if (element == elements_.end())
+        throw std::logic_error("the file menu has no element for " + std::string(handler));
+    return *element->second;
 }
 
 void FileMenu::BindAll(std::span<const HandlerRow> handlers)
@@ -101,8 +80,9 @@ NamePrompt& FileMenu::Prompt()
 {
     if (!prompt_) {
         prompt_ = new NamePrompt(&window_);
-        prompt_->stackUnder(mfile1_);
+        prompt_->stackUnder(mfile1_.panel);
         prompt_->installEventFilter(this);
+        AddElements(prompt_->Buttons());
         static constexpr std::array kPromptHandlers{
             HandlerRow{"FlatButton38Click", &FileMenu::SaveScheme},
             HandlerRow{"FlatButton39Click", &FileMenu::HideNamePrompt},
@@ -114,76 +94,52 @@ NamePrompt& FileMenu::Prompt()
 
 void FileMenu::Bind(std::string_view handler, const std::function<void()>& run)
 {
-    auto* element = window_.findChild<FlatButton*>(ElementOf(handler));
-    Q_ASSERT(element);
+    FlatButton& element = ElementOfHandler(handler);
     if (handler.ends_with("Click"))
-        connect(element, &FlatButton::clicked, this, run);
+        connect(&element, &FlatButton::clicked, this, run);
     else
-        connect(element, &FlatButton::mouseMoved, this, run);
-}
-
-void FileMenu::RunCommand(const std::function<void()>& command)
-{
-    runCommand_(command);
+        connect(&element, &FlatButton::mouseMoved, this, run);
 }
 
 void FileMenu::ToggleFileMenu()
 {
-    if (mfile1_->isVisible())
+    if (mfile1_.panel->isVisible())
         CloseMenus();
     else
-        mfile1_->show();
+        mfile1_.panel->show();
 }
 
 void FileMenu::OpenSubmenu()
 {
-    mfile2_->show();
+    mfile2_.panel->show();
 }
 
 void FileMenu::CloseSubmenu()
 {
-    mfile2_->hide();
+    mfile2_.panel->hide();
 }
 
 // The submenu goes with the file menu: left on its own it would offer schemes beside nothing.
 void FileMenu::CloseMenus()
 {
-    mfile2_->hide();
-    mfile1_->hide();
+    mfile2_.panel->hide();
+    mfile1_.panel->hide();
 }
 
 void FileMenu::ApplyBuiltinScheme(std::string_view scheme)
 {
-    RunCommand([this, scheme] {
-        ApplyScheme(model_, FindBuiltinScheme(scheme).text, kBuiltinFirstDataLine);
-        emit schemeLoaded(QStringLiteral("Схема ") + QString::fromUtf8(scheme));
-        CloseMenus();
-    });
+    files_.ApplyBuiltin(scheme, [this] { CloseMenus(); });
 }
 
-// An error ends the command before the menu closes: it stays open for another try.
 void FileMenu::OpenScheme()
 {
-    RunCommand([this] {
-        if (const std::optional<QString> path = dialogs_.OpenFileName(&window_))
-            OpenFile(ToFileName(*path));
-        CloseMenus();
-    });
-}
-
-void FileMenu::OpenFile(const std::string& fileName)
-{
-    NotASchemeCause cause;
-    if (const OpenResult result = OpenSchemeFile(model_, col_, fileName, &cause); result != OpenResult::Applied)
-        dialogs_.Error(&window_, ErrorBoxText(RefusalMessage(result, ShownName(fileName), cause)));
-    else
-        emit schemeLoaded(QStringLiteral("Открыт файл ") + QFileInfo(ShownName(fileName)).fileName());
+    files_.OpenChosen([this] { CloseMenus(); });
 }
 
 void FileMenu::StartSave()
 {
-    const bool menuWasOpen = mfile1_->isVisible();
-    mfile1_->show();
+    const bool menuWasOpen = mfile1_.panel->isVisible();
+    mfile1_.panel->show();
     ShowNamePrompt();
     menuOpenedForPrompt_ = !menuWasOpen;
 }
@@ -205,51 +161,19 @@ void FileMenu::HideNamePrompt()
     Prompt().hide();
     if (std::exchange(menuOpenedForPrompt_, false))
         CloseMenus();
-    emit saveEnded(false);
+    files_.AbandonSave();
 }
 
 void FileMenu::SaveScheme()
 {
-    std::optional<bool> written;  // set once the name is taken
-    RunCommand([this, &written] {
-        save_.clear();
-        const SchemeNameVerdict verdict = JudgeSchemeName(Prompt().name().toStdString());
-        if (!verdict.refusal.empty()) {
-            dialogs_.Message(&window_, QString::fromStdString(verdict.refusal));
-            return;
-        }
-        save_ = CaptureScheme(model_, verdict.bytes);
-        CloseMenus();
-        Prompt().hide();
-        written = false;
-
-        const std::optional<std::string> path = AskSavePath();
-        if (!path)
-            return;
-        const std::string notice = WriteSchemeFile(*path, save_);
-        written = true;
-        // Saved all the same: the colours are in the file, only its name may not outlast a power loss.
-        if (!notice.empty())
-            dialogs_.Message(&window_, QString::fromStdString(notice));
-    });
-    if (written)
-        emit saveEnded(*written);
+    files_.Save(Prompt().name(), [this] { CloseMenusAndPrompt(); });
 }
 
-// As desktop save dialogs do: anything but "Да" to replacing a file goes back to the dialog, which
-// offers the name chosen in it again.
-std::optional<std::string> FileMenu::AskSavePath()
+// A name taken: the menus and the prompt make way for the save dialog.
+void FileMenu::CloseMenusAndPrompt()
 {
-    for (;;) {
-        const std::optional<QString> chosen = dialogs_.SaveFileName(&window_);
-        if (!chosen)
-            return std::nullopt;
-        std::string path = SchemeFilePath(ToFileName(*chosen));
-        const QString shownPath = ShownName(path);
-        if (!QFileInfo(shownPath).isFile()
-            || dialogs_.ConfirmReplace(&window_, ReplaceQuestion(shownPath), shownPath) == Dialogs::Answer::Yes)
-            return path;
-    }
+    CloseMenus();
+    Prompt().hide();
 }
 
 void FileMenu::Exit()
@@ -259,18 +183,17 @@ void FileMenu::Exit()
 
 void FileMenu::OpenFromKeyboard()
 {
-    if (!mfile1_->isVisible()) {
+    if (!mfile1_.panel->isVisible()) {
         keyboardBefore_ = window_.focusWidget();
-        mfile1_->show();
+        mfile1_.panel->show();
     }
-    FocusItem(*mfile1_, 0, nullptr);
+    FocusItem(mfile1_, 0, nullptr);
 }
 
 // The items of a menu from the top, `from` moved by `step` and round the ends; the first without `from`.
-void FileMenu::FocusItem(FlatPanel& menu, int step, FlatButton* from)
+void FileMenu::FocusItem(const MenuPanel& menu, int step, FlatButton* from)
 {
-    QList<FlatButton*> items = menu.findChildren<FlatButton*>();
-    std::ranges::sort(items, {}, [](const FlatButton* item) { return item->y(); });
+    const std::vector<FlatButton*>& items = menu.items;
     const auto count = static_cast<std::ptrdiff_t>(items.size());
     const auto at = std::ranges::find(items, from);
     const std::ptrdiff_t index = at == items.end() ? 0 : ((at - items.begin()) + step + count) % count;
@@ -279,7 +202,7 @@ void FileMenu::FocusItem(FlatPanel& menu, int step, FlatButton* from)
 
 bool FileMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && (watched == mfile1_ || watched == mfile2_ || watched == prompt_)) {
+    if (event->type() == QEvent::Hide && (watched == mfile1_.panel || watched == mfile2_.panel || watched == prompt_)) {
         ReturnKeyboard(watched);
         return false;
     }
@@ -291,7 +214,7 @@ bool FileMenu::eventFilter(QObject* watched, QEvent* event)
         return false;
     // In a menu Esc closes one level, not the window's Esc that closes both menus and the chooser.
     if (event->type() == QEvent::ShortcutOverride) {
-        const bool inMenu = item->parentWidget() == mfile1_ || item->parentWidget() == mfile2_;
+        const bool inMenu = item->parentWidget() == mfile1_.panel || item->parentWidget() == mfile2_.panel;
         if (key->key() != Qt::Key_Escape || !inMenu)
             return false;
         event->accept();
@@ -303,18 +226,18 @@ bool FileMenu::eventFilter(QObject* watched, QEvent* event)
 bool FileMenu::MenuKey(FlatButton& item, int key)
 {
     // "Файл" with the keyboard on it: Enter, Space or Down go into the menu.
-    if (item.objectName() == ElementOf("FlatButton25Click")) {
+    if (&item == &fileTitle_) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space && key != Qt::Key_Down)
             return false;
         OpenFromKeyboard();
         return true;
     }
-    const bool inSubmenu = item.parentWidget() == mfile2_;
-    const bool opensSubmenu = item.objectName() == ElementOf("FlatButton26MouseMove");
+    const bool inSubmenu = item.parentWidget() == mfile2_.panel;
+    const bool opensSubmenu = &item == &ElementOfHandler("FlatButton26MouseMove");
     switch (key) {
     case Qt::Key_Up:
     case Qt::Key_Down:
-        FocusItem(inSubmenu ? *mfile2_ : *mfile1_, key == Qt::Key_Down ? 1 : -1, &item);
+        FocusItem(inSubmenu ? mfile2_ : mfile1_, key == Qt::Key_Down ? 1 : -1, &item);
         return true;
     case Qt::Key_Right:
     case Qt::Key_Return:
@@ -323,7 +246,7 @@ bool FileMenu::MenuKey(FlatButton& item, int key)
         if (!opensSubmenu)
             return key == Qt::Key_Right;
         OpenSubmenu();
-        FocusItem(*mfile2_, 0, nullptr);
+        FocusItem(mfile2_, 0, nullptr);
         return true;
     case Qt::Key_Left:
         if (inSubmenu)
@@ -348,17 +271,16 @@ void FileMenu::ReturnKeyboard(QObject* hiddenMenu)
     QWidget* focus = window_.focusWidget();
     if (!menu || !focus || !menu->isAncestorOf(focus))
         return;
-    if (menu == mfile2_ && mfile1_->isVisible()) {
-        window_.findChild<FlatButton*>(ElementOf("FlatButton26MouseMove"))->setFocus(Qt::OtherFocusReason);
+    if (menu == mfile2_.panel && mfile1_.panel->isVisible()) {
+        ElementOfHandler("FlatButton26MouseMove").setFocus(Qt::OtherFocusReason);
         return;
     }
-    QWidget* back = window_.findChild<QWidget*>(QStringLiteral("preview"));
+    QWidget* back = &preview_;
     for (QWidget* before : {menu == prompt_ ? keyboardBeforePrompt_.data() : nullptr, keyboardBefore_.data()}) {
         if (before && before->isVisible()) {
             back = before;
             break;
         }
     }
-    if (back)
-        back->setFocus(Qt::OtherFocusReason);
+    back->setFocus(Qt::OtherFocusReason);
 }

@@ -1,44 +1,35 @@
 #pragma once
 
-#include "command_guard.h"
-#include "scheme_text.h"
+#include "file_menu_panels.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
-#include <optional>
+#include <functional>
+#include <map>
 #include <span>
-#include <string>
 #include <string_view>
 
-class Dialogs;
+class FileCommands;
 class FlatButton;
 class FlatPanel;
 class NamePrompt;
-class PreviewModel;
 class QWidget;
 
 // The file menu `mfile1` below the title button "Файл", its submenu `mfile2` of the built-in
-// schemes and the name prompt `mfile3` of "Сохранить", with the commands behind their items.
-// It binds itself to the window's elements through the names of their handlers, so it is made
-// once the title strip exists; its panels lie above everything made before it.
+// schemes and the name prompt `mfile3` of "Сохранить": their showing and hiding, their keyboard,
+// and the routing of their items to the file commands. It binds the buttons through the names of
+// their handlers, so it is made once the title strip exists; its panels lie above everything made
+// before it. The keyboard goes back to `preview` where it has nowhere else to go.
 class FileMenu : public QObject {
     Q_OBJECT
 
 public:
-    // Its commands run through `runCommand`, the window's command boundary.
-    FileMenu(QWidget& window, PreviewModel& model, Dialogs& dialogs, CommandRunner runCommand);
-
-    // The lines of the last file that could be opened, and the last text built for saving.
-    const SchemeText& LoadedText() const { return col_; }
-    const SchemeText& SavedText() const { return save_; }
+    FileMenu(QWidget& window, FlatButton& fileTitle, QWidget& preview, FileCommands& files);
 
     // Both menus close; the name prompt keeps its own state.
     void CloseMenus();
-
-    // Opens a chosen file as "Открыть" does once the dialog is confirmed; to be run inside a command.
-    // The name is in the file system's own bytes, which need not be UTF-8.
-    void OpenFile(const std::string& fileName);
 
     // The name prompt shows beside the file menu, opened for it; both go with the prompt's "X" or Esc.
     void StartSave();
@@ -51,24 +42,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-signals:
-    // The preview shows colours the user can get back elsewhere: a built-in scheme was applied or
-    // a file opened. `what` names it for a screen reader: "Схема tin", "Открыт файл tin.col".
-    void schemeLoaded(const QString& what);
-    // A save has ended once its name was taken, with the file written or not; closing the name
-    // prompt with its "X" ends one too.
-    void saveEnded(bool written);
-
 private:
     struct HandlerRow {
         std::string_view name;
         void (FileMenu::*run)();
     };
 
+    void AddElements(std::span<FlatButton* const> buttons);
+    FlatButton& ElementOfHandler(std::string_view handler) const;
     void Bind(std::string_view handler, const std::function<void()>& run);
     void BindAll(std::span<const HandlerRow> handlers);
     NamePrompt& Prompt();
-    void RunCommand(const std::function<void()>& command);
 
     void ToggleFileMenu();
     void OpenSubmenu();
@@ -78,22 +62,21 @@ private:
     void ShowNamePrompt();
     void HideNamePrompt();
     void SaveScheme();
-    std::optional<std::string> AskSavePath();
+    void CloseMenusAndPrompt();
     void Exit();
     bool MenuKey(FlatButton& item, int key);
-    void FocusItem(FlatPanel& menu, int step, FlatButton* from);
+    void FocusItem(const MenuPanel& menu, int step, FlatButton* from);
     void ReturnKeyboard(QObject* hiddenMenu);
 
     QWidget& window_;
-    PreviewModel& model_;
-    Dialogs& dialogs_;
-    CommandRunner runCommand_;
+    FlatButton& fileTitle_;
+    QWidget& preview_;
+    FileCommands& files_;
     NamePrompt* prompt_ = nullptr;  // made on first use
-    FlatPanel* mfile1_;
-    FlatPanel* mfile2_;
+    MenuPanel mfile1_;
+    MenuPanel mfile2_;
+    std::map<QString, FlatButton*> elements_;  // the buttons its handlers belong to, by name
     QPointer<QWidget> keyboardBefore_;  // where the keyboard was when F10 opened the menu
     QPointer<QWidget> keyboardBeforePrompt_;  // where it was when the name prompt opened
     bool menuOpenedForPrompt_ = false;
-    SchemeText col_;
-    SchemeText save_;
 };

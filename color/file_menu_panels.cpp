@@ -68,12 +68,13 @@ FlatPanel* BuildMenuPanel(QWidget* window, const char* name, const QRect& bounds
     return panel;
 }
 
-void AddItem(FlatPanel* menu, const QString& name, const QString& caption, int top)
+FlatButton* AddItem(FlatPanel* menu, const QString& name, const QString& caption, int top)
 {
     auto* item = new FlatButton(caption, menu);
     item->setObjectName(name);
     item->setGeometry(QRect(QPoint(0, top), kItemSize));
     item->setColours(kItemColours);
+    return item;
 }
 
 void AddHeading(FlatPanel* menu, const CaptionRow& row)
@@ -99,20 +100,20 @@ QString ElementOf(std::string_view handler)
     return QString::fromUtf8(handler.substr(0, handler.size() - event.size()));
 }
 
-FlatPanel* BuildFileMenu(QWidget* window)
+MenuPanel BuildFileMenu(QWidget* window)
 {
-    FlatPanel* menu = BuildMenuPanel(window, "mfile1", kFileMenuBounds);
+    MenuPanel menu{BuildMenuPanel(window, "mfile1", kFileMenuBounds), {}};
     for (const CaptionRow& row : kFileMenuItems)
-        AddItem(menu, QString::fromLatin1(row.name), QString::fromUtf8(row.caption), row.top);
+        menu.items.push_back(AddItem(menu.panel, QString::fromLatin1(row.name), QString::fromUtf8(row.caption), row.top));
     return menu;
 }
 
-FlatPanel* BuildSchemeSubmenu(QWidget* window)
+MenuPanel BuildSchemeSubmenu(QWidget* window)
 {
-    FlatPanel* submenu = BuildMenuPanel(window, "mfile2", kSubmenuBounds);
+    MenuPanel submenu{BuildMenuPanel(window, "mfile2", kSubmenuBounds), {}};
     for (const CaptionRow& heading : kSubmenuHeadings)
-        AddHeading(submenu, heading);
+        AddHeading(submenu.panel, heading);
     for (const SchemeItem& item : kSchemeItems)
-        AddItem(submenu, ElementOf(item.click), QString::fromUtf8(item.scheme), item.top);
+        submenu.items.push_back(AddItem(submenu.panel, ElementOf(item.click), QString::fromUtf8(item.scheme), item.top));
     return submenu;
 }

@@ -4,7 +4,9 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
+class FlatButton;
 class FlatPanel;
 class QWidget;
 
@@ -20,8 +22,14 @@ std::span<const SchemeItem> SchemeItems();
 // The element a handler belongs to: its name without the event ("FlatButton32MouseMove" gives "FlatButton32").
 QString ElementOf(std::string_view handler);
 
+// A menu and its items from the top, each named as the element of its handlers ("FlatButton32").
+struct MenuPanel {
+    FlatPanel* panel;
+    std::vector<FlatButton*> items;
+};
+
 // `mfile1`, the file menu that drops down below "Файл", with its four items; hidden.
-FlatPanel* BuildFileMenu(QWidget* window);
+MenuPanel BuildFileMenu(QWidget* window);
 
 // `mfile2`, the submenu beside it: the built-in schemes under their handset headings; hidden.
-FlatPanel* BuildSchemeSubmenu(QWidget* window);
+MenuPanel BuildSchemeSubmenu(QWidget* window);

@@ -203,14 +203,14 @@ TEST_F(FileMenuTest, OpenedSaveRestoresThePreviewAndCancelKeepsIt)
     OpenFromMenu(PathIn("mine.col"));
     EXPECT_EQ(Colours(model()), saved);
     EXPECT_FALSE(Shown("mfile1"));
-    const SchemeText loaded = menu->LoadedText();
+    const SchemeText loaded = files.LoadedText();
     EXPECT_EQ(loaded.size(), 63U);
 
     ApplyFromMenu("bronze");
     OpenFromMenu(std::nullopt);
     EXPECT_FALSE(Shown("mfile1"));
     EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
-    EXPECT_EQ(menu->LoadedText(), loaded);
+    EXPECT_EQ(files.LoadedText(), loaded);
     EXPECT_THAT(dialogs.errors, IsEmpty());
     EXPECT_THAT(dialogs.messages, IsEmpty());
 }
@@ -221,7 +221,7 @@ TEST_F(FileMenuTest, OpenOfAMissingFileShowsTheErrorAndLeavesTheMenuOpen)
     EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot open file ") + PathIn("missing.col") + u'.' + kNoSuchFile));
     EXPECT_TRUE(Shown("mfile1"));
     EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
-    EXPECT_THAT(menu->LoadedText(), IsEmpty());
+    EXPECT_THAT(files.LoadedText(), IsEmpty());
 }
 
 struct RefusedText {
@@ -274,7 +274,7 @@ TEST_F(FileMenuTest, OpenOfAUtf16SchemeAppliesItAsItsAnsiText)
     const QString named = QString::fromLatin1(tin).replace(QStringLiteral("ColourScheme tin"), QStringLiteral("ColourScheme Олово ☀"));
     WriteFile(PathIn("tin.col"), tin);
     OpenFromMenu(PathIn("tin.col"));
-    const SchemeText ansi = menu->LoadedText();
+    const SchemeText ansi = files.LoadedText();
 
     for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
         ApplyFromMenu("bronze");
@@ -283,7 +283,7 @@ TEST_F(FileMenuTest, OpenOfAUtf16SchemeAppliesItAsItsAnsiText)
         EXPECT_EQ(Colours(model()), ColoursOf("tin"));
         SchemeText expected = ansi;
         expected.front() = "ColourScheme \xCE\xEB\xEE\xE2\xEE ?";
-        EXPECT_EQ(menu->LoadedText(), expected);
+        EXPECT_EQ(files.LoadedText(), expected);
     }
     EXPECT_THAT(dialogs.messages, IsEmpty());
     EXPECT_THAT(dialogs.errors, IsEmpty());
@@ -309,7 +309,7 @@ TEST_F(FileMenuTest, OpenOfADeviceOrAHugeFileSaysSoAndChangesNothing)
         EXPECT_THAT(dialogs.messages, IsEmpty());
         EXPECT_FALSE(Shown("mfile1"));
         EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
-        EXPECT_THAT(menu->LoadedText(), IsEmpty());
+        EXPECT_THAT(files.LoadedText(), IsEmpty());
     }
 }
 
@@ -335,7 +335,7 @@ TEST_P(RefusedNameTest, IsShownAMessageAndNothingIsWritten)
     EXPECT_TRUE(Shown("mfile3"));
     EXPECT_TRUE(Shown("mfile1"));
     EXPECT_EQ(Find<FlatEdit>("FlatEdit1")->text(), name);
-    EXPECT_THAT(menu->SavedText(), IsEmpty());
+    EXPECT_THAT(files.SavedText(), IsEmpty());
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), IsEmpty());
 }
 
@@ -361,7 +361,7 @@ TEST_F(FileMenuTest, SavesTheNameAsTypedInWindows1251)
     const QByteArray bytes = FileBytes(PathIn("night.col"));
     EXPECT_TRUE(bytes.startsWith("ColourScheme\r\n \xCD\xEE\xF7\xFC \xB8 \r\nData\r\n"));
     EXPECT_EQ(bytes.toStdString(), JoinLines(CaptureScheme(model(), " \xCD\xEE\xF7\xFC \xB8 ")));
-    EXPECT_EQ(menu->SavedText(), SplitLines(bytes.toStdString()));
+    EXPECT_EQ(files.SavedText(), SplitLines(bytes.toStdString()));
     EXPECT_FALSE(Shown("mfile1"));
     EXPECT_FALSE(Shown("mfile3"));
     EXPECT_THAT(dialogs.questions, IsEmpty());
@@ -432,7 +432,7 @@ TEST_F(FileMenuTest, CancelledOrFailedSaveWritesNothingAndLeavesMenuAndPromptHid
     Save(QStringLiteral("Kept"), std::nullopt);
     EXPECT_FALSE(Shown("mfile1"));
     EXPECT_FALSE(Shown("mfile3"));
-    EXPECT_EQ(menu->SavedText(), CaptureScheme(model(), "Kept"));
+    EXPECT_EQ(files.SavedText(), CaptureScheme(model(), "Kept"));
 
     Save(QStringLiteral("Kept"), PathIn("no-such-folder/kept"));
     EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot create file ") + PathIn("no-such-folder/kept.col") + u'.' + kNoSuchFolder));

@@ -4,7 +4,7 @@
 #include "catalogue.h"
 #include "chooser_table.h"
 #include "colour_group.h"
-#include "file_menu.h"
+#include "file_commands.h"
 #include "file_menu_panels.h"
 #include "flat_button.h"
 #include "flat_edit.h"
@@ -170,7 +170,6 @@ protected:
         form_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
 
-        menu_ = form_.findChild<FileMenu*>();
         // The name prompt is made by the first "Сохранить"; the monkey aims at its edit and buttons from the start.
         for (const char* name : {"FlatButton25", "FlatButton34", "FlatButton39", "FlatButton25"})
             QTest::mouseClick(Find(name), Qt::LeftButton);
@@ -184,7 +183,6 @@ protected:
             aimable_.push_back(Find(name));
         for (const char* name : kWindowControls)
             windowControls_.push_back(Find(name));
-        ASSERT_NE(menu_, nullptr);
         QObject::connect(Find<FlatButton>("FlatButton38"), &FlatButton::clicked, &form_, [this] { ++okClicks_; });
     }
 
@@ -434,7 +432,7 @@ private:
             } else if (dialogs_.confirmAnswers.empty() && !plan.replace) {
                 EXPECT_EQ(FileBytes(path), saveTargetBefore) << "a file kept after \"no\"";
             } else {
-                EXPECT_EQ(FileBytes(path), QByteArray::fromStdString(JoinLines(menu_->SavedText())));
+                EXPECT_EQ(FileBytes(path), QByteArray::fromStdString(JoinLines(form_.Files().SavedText())));
                 savedColours_[path] = GroupColours();
             }
         }
@@ -498,7 +496,6 @@ private:
     TForm1 form_{dialogs_};
     QSignalSpy closed_{&form_, &TForm1::closed};
     std::mt19937 random_;
-    FileMenu* menu_ = nullptr;
     FlatEdit* edit_ = nullptr;
     QWidget* fileMenu_ = nullptr;
     QWidget* submenu_ = nullptr;

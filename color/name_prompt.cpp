@@ -79,6 +79,7 @@ NamePrompt::NamePrompt(QWidget* window)
             button->setAccessibleName(QString::fromUtf8(row.spokenName));
         button->installEventFilter(this);
         round_.push_back(button);
+        buttons_.push_back(button);
     }
     hide();
 }

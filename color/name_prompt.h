@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+class FlatButton;
 class FlatEdit;
 
 // The prompt `mfile3` that "Сохранить" opens: "Введите имя палитры:", the name edit `FlatEdit1`,
@@ -21,6 +22,8 @@ public:
     QString name() const;
     // The whole name selected, so that typing replaces it.
     void SelectName();
+    // "OK" and "X", for the file menu to take their clicks.
+    const std::vector<FlatButton*>& Buttons() const { return buttons_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,4 +37,5 @@ private:
 
     FlatEdit* edit_;
     std::vector<QWidget*> round_;  // what Tab goes round: the edit, "OK", "X"
+    std::vector<FlatButton*> buttons_;
 };

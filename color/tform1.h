@@ -1,8 +1,7 @@
 #pragma once
 
 #include "clock_text.h"
-#include "colour_history.h"
-#include "editing.h"
+#include "command_guard.h"
 #include "preview_model.h"
 
 #include <QWidget>
@@ -11,28 +10,27 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
+class Banner;
+class CaptionClock;
+class ChangeAnnouncer;
 class ChangeNotice;
-class ChooserBox;
+class ColourClicks;
 class Dialogs;
+class EditingSession;
+class FileCommands;
 class FileMenu;
+class FlatButton;
 class FlatHint;
-class PictureBox;
 class PreviewView;
 class QDateTime;
-class QTimer;
-class RecoveryKeeper;
 
 // The main window: a borderless frame with its own title strip, the phone mock-ups and the
-// swatches, the aspect choosers, the clock and the banner. It holds the scheme being edited and
-// its undo history: every command that leaves the colours changed is one step. Its keys are
-// those of the key table, one of them copying the window's picture to the clipboard; a single
-// file dropped on it opens as "Открыть" opens a chosen one.
-// Unsaved colours are kept in a recovery file after every step, offered back at the next start
-// when the editor did not end well (put away unanswered, the offer waits for the next start), and
-// asked about before the window closes.
+// swatches, the aspect choosers, the clock and the banner. It holds the scheme being edited, and
+// its editing session: every command that leaves the colours changed is one step of the session's
+// history, and the session asks before unsaved colours would be lost. Its keys are those of the
+// key table, one of them copying the window's picture to the clipboard; a single file dropped on
+// it opens as "Открыть" opens a chosen one, through the file commands the file menu uses too.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -42,6 +40,8 @@ public:
     ~TForm1() override;
 
     const PreviewModel& Model() const { return model_; }
+    // What the file commands last opened and saved.
+    const FileCommands& Files() const { return *files_; }
 
     // Runs a command of the window; an error it raises is shown in the error box. A change of
     // the colours that the command leaves behind becomes one step of the history; true when it did.
@@ -83,65 +83,41 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void BuildTitleStrip();
-    void BuildBanner();
-    void BuildChoosers();
+    FlatButton& BuildTitleStrip();
     void BuildKeys();
-    void ShowVisibleChooser();
     void RunKeyCommand(std::string_view command);
-    void JudgeDrag(QDropEvent& event) const;
 
     void FormShow();
     void FormClick();
     void FormMouseMove();
-    void Timer1Timer();
     void FlatButton23Click();
     void FlatButton24Click();
     void FlatButton43Click();
-    void pic1MouseMove();
-    void pic2Click();
-    void ElementClick(const PreviewElement& element);
-    void ChooserButtonClick(std::string_view button);
-    std::optional<TColor> PickColour(TColor current, const PreviewElement& element, ColourGroup group,
-                                     std::string_view aspect);
+    // RunCommand, for what runs the window's commands.
+    CommandRunner Runner()
+    {
+        return [this](const std::function<void()>& command) { RunCommand(command); };
+    }
     void KeepKeyboard(QWidget* keyboard);
-    void AnnounceChange(const QString& heading);
-    void AnnounceColour(const PreviewElement& element);
-    void Tell(const QString& heading, const QString& details);
     void Undo();
     void Redo();
     void CloseMenusAndChooser();
     void CopyPicture();
     void OpenFileMenu();
-    void StepTaken();
-    void MarkSaved();
-    void SaveEnded(bool written);
-    bool MayClose();
     void FinishStart();
-    void OfferRecovery();
-    void SayRecoveryCannotBeKept(const QString& stateFolder, const QString& cause, const QDateTime& heldSince);
-    void SayDamagedSetAside(const QStringList& paths);
-    void SayLeftAlone(const QStringList& paths);
 
     Dialogs& dialogs_;
     PreviewModel model_;
-    ElementEditor editor_;
-    std::optional<ColourHistory> history_;  // begins once the start-up scheme is applied
     FlatHint* hint_;
     PreviewView* preview_;
     ChangeNotice* notice_;
-    std::vector<ChooserBox*> choosers_;  // in the order of the chooser table
-    const PreviewElement* chooserOpener_ = nullptr;  // what the chooser's colour is for
-    PictureBox* pic1_ = nullptr;
-    PictureBox* pic2_ = nullptr;
+    ChangeAnnouncer* announcer_ = nullptr;
+    ColourClicks* clicks_ = nullptr;
+    Banner* banner_ = nullptr;
     FileMenu* fileMenu_ = nullptr;
-    Clock clock_;
-    QTimer* timer1_;  // one tick at a time, each set to the next whole second
-    RecoveryKeeper* recovery_;
+    CaptionClock* captions_ = nullptr;
+    EditingSession* session_;
+    FileCommands* files_;
     bool shown_ = false;
     std::optional<std::string> fileOnceShown_;
-    bool closeAfterSave_ = false;  // "Да" to the question on closing: the window closes once saved
-    bool sessionEnding_ = false;
-    // A change to tell once the window is active again: what happened, and to which element.
-    std::optional<std::pair<QString, QString>> noticeOnActivation_;
 };

@@ -84,13 +84,12 @@ TEST_P(DropOpensLikeOpenTest, WithTheSameColoursLoadedTextMessagesAndErrors)
     TForm1 dropped{droppedDialogs};
     dropped.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dropped));
-    const auto* droppedMenu = dropped.findChild<FileMenu*>();
 
     OpenFromMenu(path);
     EXPECT_EQ(DropTarget(dropped).DragAndDrop(*LocalFile(path)), Qt::CopyAction);
 
     EXPECT_EQ(Colours(dropped.Model()), Colours(model()));
-    EXPECT_EQ(droppedMenu->LoadedText(), menu->LoadedText());
+    EXPECT_EQ(dropped.Files().LoadedText(), files.LoadedText());
     EXPECT_EQ(droppedDialogs.messages, dialogs.messages);
     EXPECT_EQ(droppedDialogs.errors, dialogs.errors);
 }
@@ -144,7 +143,7 @@ TEST_P(RefusedDropTest, IsRefusedWhileDraggedAndDroppedOnlyShowsWhy)
     EXPECT_THAT(dialogs.messages, ElementsAre(RefusedDropMessage()));
     EXPECT_THAT(dialogs.errors, IsEmpty());
     EXPECT_EQ(Colours(model()), ColoursOf("copper"));
-    EXPECT_THAT(menu->LoadedText(), IsEmpty());
+    EXPECT_THAT(files.LoadedText(), IsEmpty());
     QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Colours(model()), ColoursOf("bronze")) << "the refused drop was no step";
 }

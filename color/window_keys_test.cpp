@@ -113,7 +113,7 @@ TEST_F(WindowKeysTest, ASaveAfterUndoWritesTheBytesOfASaveBeforeTheUndoneStep)
     Save(QStringLiteral("other"), PathIn("other"));
     ApplyFromMenu("multifund");
     OpenFromMenu(PathIn("other.col"));
-    EXPECT_EQ(menu->LoadedText().size(), 63U);
+    EXPECT_EQ(files.LoadedText().size(), 63U);
     Undo();
     EXPECT_EQ(Colours(model()), ColoursOf("multifund"));
     Undo();

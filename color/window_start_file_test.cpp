@@ -39,7 +39,7 @@ TEST_P(StartFileOpensLikeOpenTest, WithTheSameColoursLoadedTextMessagesAndErrors
     started.OpenStartFile(FileName(path));
 
     EXPECT_EQ(Colours(started.Model()), Colours(model()));
-    EXPECT_EQ(started.findChild<FileMenu*>()->LoadedText(), menu->LoadedText());
+    EXPECT_EQ(started.Files().LoadedText(), files.LoadedText());
     EXPECT_EQ(startedDialogs.messages, dialogs.messages);
     EXPECT_EQ(startedDialogs.errors, dialogs.errors);
     EXPECT_FALSE(started.findChild<QWidget*>(QStringLiteral("mfile1"))->isVisible());
@@ -109,7 +109,7 @@ TEST_F(RelativeStartFileTest, ThatCannotBeOpenedIsNamedWithItsFullPathOverBronze
     EXPECT_THAT(dialogs.errors, ElementsAre(QStringLiteral("Cannot open file ") + PathIn("schemes/missing.col") + u'.' + kNoSuchFile));
     EXPECT_EQ(Colours(model()), ColoursOf("bronze"));
     EXPECT_TRUE(MenusClosed());
-    EXPECT_THAT(menu->LoadedText(), IsEmpty());
+    EXPECT_THAT(files.LoadedText(), IsEmpty());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "apply_scheme.h"
 #include "builtin_schemes.h"
-#include "file_menu.h"
+#include "file_commands.h"
 #include "flat_button.h"
 #include "flat_edit.h"
 #include "scripted_dialogs.h"
@@ -65,9 +65,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        menu = form.findChild<FileMenu*>();
         preview = form.findChild<QWidget*>(QStringLiteral("preview"));
-        ASSERT_NE(menu, nullptr);
         ASSERT_NE(preview, nullptr);
         // The pointer is where the last test left it; start each one away from every element.
         QTest::mouseMove(preview, kBareWindow);
@@ -150,6 +148,6 @@ protected:
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
     TForm1 form{dialogs};
-    FileMenu* menu = nullptr;
+    const FileCommands& files = form.Files();
     QWidget* preview = nullptr;
 };
