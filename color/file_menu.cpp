@@ -116,8 +116,10 @@ void FileMenu::Bind(std::string_view handler, const std::function<void()>& run)
 {
     auto* element = window_.findChild<FlatButton*>(ElementOf(handler));
     Q_ASSERT(element);
-    if (handler.ends_with("Click"))
+    if (handler.ends_with("Click")) {
         connect(element, &FlatButton::clicked, this, run);
+        keyTargets_.Add(handler, *element);
+    }
     else
         connect(element, &FlatButton::mouseMoved, this, run);
 }

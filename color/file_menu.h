@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command_guard.h"
+#include "key_click_targets.h"
 #include "scheme_text.h"
 
 #include <QObject>
@@ -47,6 +48,9 @@ public:
     // Right or Enter on "Новое    >>" opens the submenu, Left leaves it, Esc closes one level.
     // A menu that closes with the keyboard in it hands the keyboard back to where it was before.
     void OpenFromKeyboard();
+
+    // The items that have a click, for the window's keys that click them.
+    const KeyClickTargets& KeyTargets() const { return keyTargets_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,4 +100,5 @@ private:
     bool menuOpenedForPrompt_ = false;
     SchemeText col_;
     SchemeText save_;
+    KeyClickTargets keyTargets_;
 };

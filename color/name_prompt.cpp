@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -27,6 +30,9 @@ struct ButtonRow {
     QRect bounds;
     const char* spokenName;  // what a screen reader says for a caption that tells it nothing
 };
+
+// Esc, the prompt's own key on its buttons too.
+constexpr std::string_view kCloseHandler = "FlatButton39Click";
 
 constexpr std::array kButtons{
     ButtonRow{"FlatButton38", "OK", {152, 16, 25, 19}, nullptr},
@@ -79,7 +85,9 @@ NamePrompt::NamePrompt(QWidget* window)
             button->setAccessibleName(QString::fromUtf8(row.spokenName));
         button->installEventFilter(this);
         round_.push_back(button);
+        keyTargets_.Add(std::string(row.name) + "Click", *button);
     }
+    keyTargets_.RequireAll(KeyScope::NamePrompt);
     hide();
 }
 
@@ -118,7 +126,7 @@ bool NamePrompt::EditKey(QEvent& event)
     if (const KeyBinding* own = FindKeyBinding(key, KeyScope::NamePrompt)) {
         event.accept();
         if (!override)
-            RunKeyCommand(own->command);
+            RunKey(*own);
         return true;
     }
     if (override && (FindKeyBinding(key, KeyScope::Window) || FindKeyBinding(key, KeyScope::Program))) {
@@ -133,11 +141,12 @@ bool NamePrompt::EditKey(QEvent& event)
 bool NamePrompt::ButtonKey(QEvent& event)
 {
     const KeyBinding* own = FindKeyBinding(static_cast<const QKeyEvent&>(event), KeyScope::NamePrompt);
-    if (!own || own->command != "FlatButton39Click")
+    const auto* click = own ? std::get_if<ClickOf>(&own->action) : nullptr;
+    if (!click || click->handler != kCloseHandler)
         return false;
     event.accept();
     if (event.type() == QEvent::KeyPress)
-        RunKeyCommand(own->command);
+        keyTargets_.Click(*click);
     return true;
 }
 
@@ -149,16 +158,31 @@ void NamePrompt::GoRound(QWidget& from, bool forward)
         forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-void NamePrompt::RunKeyCommand(std::string_view command)
+void NamePrompt::RunKey(const KeyBinding& binding)
 {
-    if (IsClickCommand(command)) {
-        ClickElementOf(*this, command);
-    } else if (command == "UndoTyping") {
+    if (const auto* click = std::get_if<ClickOf>(&binding.action))
+        keyTargets_.Click(*click);
+    else
+        RunKeyCommand(std::get<KeyCommand>(binding.action));
+}
+
+void NamePrompt::RunKeyCommand(KeyCommand command)
+{
+    switch (command) {
+    case KeyCommand::UndoTyping:
         edit_->undo();
-    } else {
-        Q_ASSERT(command == "RedoTyping");
+        return;
+    case KeyCommand::RedoTyping:
         edit_->redo();
+        return;
+    case KeyCommand::Undo:
+    case KeyCommand::Redo:
+    case KeyCommand::CloseMenusAndChooser:
+    case KeyCommand::CopyPicture:
+    case KeyCommand::OpenFileMenu:
+        break;
     }
+    throw std::logic_error("a key of the name prompt runs a command of the window");
 }
 
 // Qt leaves the keyboard with a hidden edit when nothing else takes it: typing would go on

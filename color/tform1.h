@@ -3,8 +3,11 @@
 #include "clock_text.h"
 #include "colour_history.h"
 #include "editing.h"
+#include "key_bindings.h"
+#include "key_click_targets.h"
 #include "preview_model.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +21,7 @@ class ChangeNotice;
 class ChooserBox;
 class Dialogs;
 class FileMenu;
+class FlatButton;
 class FlatHint;
 class PictureBox;
 class PreviewView;
@@ -65,6 +69,10 @@ public:
     // colours go to the recovery file, and the close that follows asks nothing.
     void CommitSession();
 
+    // The window's picture as it shows the scheme, without what lies over it, with `ratio` device
+    // pixels to a pixel of the window; the window need not be shown.
+    QPixmap Picture(qreal ratio);
+
 signals:
     // A click on the bare window, where no element lies.
     void formClicked();
@@ -88,16 +96,16 @@ private:
     void BuildChoosers();
     void BuildKeys();
     void ShowVisibleChooser();
-    void RunKeyCommand(std::string_view command);
+    void RunKeyCommand(KeyCommand command);
     void JudgeDrag(QDropEvent& event) const;
 
     void FormShow();
     void FormClick();
     void FormMouseMove();
     void Timer1Timer();
-    void FlatButton23Click();
-    void FlatButton24Click();
-    void FlatButton43Click();
+    void FlatButton23Click(FlatButton& clicked);
+    void FlatButton24Click(FlatButton& clicked);
+    void FlatButton43Click(FlatButton& clicked);
     void pic1MouseMove();
     void pic2Click();
     void ElementClick(const PreviewElement& element);
@@ -134,7 +142,9 @@ private:
     const PreviewElement* chooserOpener_ = nullptr;  // what the chooser's colour is for
     PictureBox* pic1_ = nullptr;
     PictureBox* pic2_ = nullptr;
+    std::vector<QWidget*> pictureParts_;  // what the window's picture is made of, from the bottom up
     FileMenu* fileMenu_ = nullptr;
+    KeyClickTargets keyTargets_;  // the buttons the window's keys click
     Clock clock_;
     QTimer* timer1_;  // one tick at a time, each set to the next whole second
     RecoveryKeeper* recovery_;
