@@ -2,6 +2,7 @@
 
 #include "flat_button.h"
 #include "flat_edit.h"
+#include "focus_round.h"
 #include "from_tcolor.h"
 #include "key_bindings.h"
 #include "palette_colour.h"
@@ -111,7 +112,7 @@ bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
     // Tab and Shift+Tab (Backtab) go round the prompt: it stays open over the screen behind it.
     if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && !(key.modifiers() & Qt::ControlModifier)) {
         if (event->type() == QEvent::KeyPress)
-            GoRound(**member, key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+            MoveFocusInRound(round_, widget, key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
         event->accept();
         return true;
     }
@@ -148,14 +149,6 @@ bool NamePrompt::ButtonKey(QEvent& event)
     if (event.type() == QEvent::KeyPress)
         keyTargets_.Click(*click);
     return true;
-}
-
-void NamePrompt::GoRound(QWidget& from, bool forward)
-{
-    const auto count = static_cast<std::ptrdiff_t>(round_.size());
-    const std::ptrdiff_t at = std::ranges::find(round_, &from) - round_.begin();
-    round_[static_cast<std::size_t>((at + (forward ? 1 : count - 1)) % count)]->setFocus(
-        forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void NamePrompt::RunKey(const KeyBinding& binding)

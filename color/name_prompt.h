@@ -32,7 +32,6 @@ private:
     void RunKeyCommand(KeyCommand command);
     bool EditKey(QEvent& event);
     bool ButtonKey(QEvent& event);
-    void GoRound(QWidget& from, bool forward);
 
     FlatEdit* edit_;
     std::vector<QWidget*> round_;  // what Tab goes round: the edit, "OK", "X"
