@@ -104,19 +104,17 @@ QString NamePrompt::name() const
 
 bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const auto member = std::ranges::find(round_, widget);
-    if (member == round_.end() || !IsKey(*event) || !isVisible())
+    if (std::ranges::find(round_, watched) == round_.end() || !IsKey(*event) || !isVisible())
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     // Tab and Shift+Tab (Backtab) go round the prompt: it stays open over the screen behind it.
     if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && !(key.modifiers() & Qt::ControlModifier)) {
         if (event->type() == QEvent::KeyPress)
-            MoveFocusInRound(round_, widget, key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+            MoveFocusInRound(round_, watched, key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
         event->accept();
         return true;
     }
-    return widget == edit_ ? EditKey(*event) : ButtonKey(*event);
+    return watched == edit_ ? EditKey(*event) : ButtonKey(*event);
 }
 
 // Claiming a key in its shortcut override keeps the window's shortcut of the same key from firing.
