@@ -119,9 +119,9 @@ void FileMenu::Bind(std::string_view handler, const std::function<void()>& run)
     if (handler.ends_with("Click")) {
         connect(element, &FlatButton::clicked, this, run);
         keyTargets_.Add(handler, *element);
-    }
-    else
+    } else {
         connect(element, &FlatButton::mouseMoved, this, run);
+    }
 }
 
 void FileMenu::RunCommand(const std::function<void()>& command)

@@ -213,15 +213,20 @@ void TForm1::RunKeyCommand(KeyCommand command)
 {
     switch (command) {
     case KeyCommand::Undo:
-        return Undo();
+        Undo();
+        return;
     case KeyCommand::Redo:
-        return Redo();
+        Redo();
+        return;
     case KeyCommand::CloseMenusAndChooser:
-        return CloseMenusAndChooser();
+        CloseMenusAndChooser();
+        return;
     case KeyCommand::CopyPicture:
-        return CopyPicture();
+        CopyPicture();
+        return;
     case KeyCommand::OpenFileMenu:
-        return OpenFileMenu();
+        OpenFileMenu();
+        return;
     case KeyCommand::UndoTyping:
     case KeyCommand::RedoTyping:
         break;
