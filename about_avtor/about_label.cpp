@@ -1,5 +1,6 @@
 #include "about_label.h"
 
+#include "enter_key.h"
 #include "focus_mark.h"
 #include "palette_colour.h"
 
@@ -44,8 +45,7 @@ void AboutLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void AboutLabel::keyPressEvent(QKeyEvent* event)
 {
-    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (IsPlainEnter(*event)) {
         emit clicked();
         return;
     }

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -81,34 +82,40 @@ struct FontColourChange {
     TColor colour;
 };
 
-// What the pointer does to the text colours, by the element it moves over. Moves over
-// any other element change nothing.
+// What the pointer does to the text colours, by the pointer move handler of the element it moves
+// over. Moves over any other element change nothing.
 struct PointerMoveRule {
-    const char* handler;
-    const char* element;
+    std::string_view handler;
     std::vector<FontColourChange> changes;
 };
 
 const std::array kPointerMoveRules{
-    PointerMoveRule{"Label7MouseMove", "Label7", {{"Label7", kLinkLightBlue}}},
-    PointerMoveRule{"Label8MouseMove", "Label8", {{"Label8", kLinkLightBlue}}},
-    PointerMoveRule{"FlatGroupBox1MouseMove", "FlatGroupBox1", {{"Label7", kShellBlue}, {"Label8", kShellBlue}}},
-    PointerMoveRule{"FlatButton2MouseMove", "FlatButton2", {{"FlatButton2", kNearWhite}}},
-    PointerMoveRule{"FormMouseMove", kWindowName, {{"FlatButton2", kNearBlack}}},
+    PointerMoveRule{"Label7MouseMove", {{"Label7", kLinkLightBlue}}},
+    PointerMoveRule{"Label8MouseMove", {{"Label8", kLinkLightBlue}}},
+    PointerMoveRule{"FlatGroupBox1MouseMove", {{"Label7", kShellBlue}, {"Label8", kShellBlue}}},
+    PointerMoveRule{"FlatButton2MouseMove", {{"FlatButton2", kNearWhite}}},
+    PointerMoveRule{"FormMouseMove", {{"FlatButton2", kNearBlack}}},
 };
 
-// The links: a click opens the element's own text behind `scheme`.
+// The links, by their click handlers: a click opens the element's own text behind `scheme`.
 struct ClickRule {
-    const char* handler;
-    const char* element;
+    std::string_view handler;
     const char* scheme;
 };
 
 constexpr std::array kClickRules{
-    ClickRule{"Label7Click", "Label7", "mailto:"},
-    ClickRule{"Label8Click", "Label8", "mailto:"},
-    ClickRule{"FlatButton2Click", "FlatButton2", "http://"},
+    ClickRule{"Label7Click", "mailto:"},
+    ClickRule{"Label8Click", "mailto:"},
+    ClickRule{"FlatButton2Click", "http://"},
 };
+
+// The link rule of the element's click handler; nullptr for an element that is no link.
+const ClickRule* LinkRule(std::string_view element)
+{
+    const std::string handler = std::string(element) + "Click";
+    const auto found = std::ranges::find(kClickRules, handler, &ClickRule::handler);
+    return found == kClickRules.end() ? nullptr : &*found;
+}
 
 const FlatButtonColours kWebButtonColours{
     FromTColor(kDesktopButtonFace), FromTColor(kShellBlue), FromTColor(kShellBlue), FromTColor(kShellBlue),
@@ -150,9 +157,7 @@ Tabout::Tabout(Dialogs& dialogs, const QString& webAddress, QWidget* parent)
     BuildTitleStrip();
     BuildContactBox();
     BuildWebButton(webAddress);
-
-    for (const ClickRule& rule : kClickRules)
-        Element(rule.element).setCursor(Qt::PointingHandCursor);
+    RequireFontColourTargets();
 
     // The title strip shows no caption; a reader gets the window's name and its lines.
     setAccessibleName(QStringLiteral("О программе"));
@@ -194,7 +199,7 @@ void Tabout::BuildContactBox()
     box->setGeometry(kContactBoxBounds);
     box->setColorBorder(FromTColor(kShellBlue));
     box->setFont(WindowFont(kEightPointPixels, true));
-    connect(box, &FlatGroupBox::mouseMoved, this, [this] { PointerMovedOver("FlatGroupBox1"); });
+    connect(box, &FlatGroupBox::mouseMoved, this, [this] { PointerMoved("FlatGroupBox1MouseMove"); });
 
     for (const LabelRow& row : kContactLabels) {
         auto* label = new AboutLabel(QString::fromUtf8(row.text), box);
@@ -203,12 +208,7 @@ void Tabout::BuildContactBox()
         if (row.fontColour)
             label->setFontColor(FromTColor(*row.fontColour));
         label->adjustSize();
-        const std::string_view name = row.name;
-        connect(label, &AboutLabel::mouseMoved, this, [this, name] { PointerMovedOver(name); });
-        connect(label, &AboutLabel::clicked, this, [this, name] { ElementClicked(name); });
-        const bool link = std::ranges::any_of(kClickRules, [name](const ClickRule& rule) { return name == rule.element; });
-        if (link)
-            label->setFocusPolicy(Qt::TabFocus);
+        WireElement(*label, row.name);
     }
 }
 
@@ -219,8 +219,41 @@ void Tabout::BuildWebButton(const QString& webAddress)
     button->setGeometry(kWebButtonBounds);
     button->setColours(kWebButtonColours);
     button->setFont(WindowFont(kTenPointPixels, true));
-    connect(button, &FlatButton::mouseMoved, this, [this] { PointerMovedOver("FlatButton2"); });
-    connect(button, &FlatButton::clicked, this, [this] { ElementClicked("FlatButton2"); });
+    WireElement(*button, "FlatButton2");
+}
+
+// The element's text colour is the pointer's to change, its moves are told by its handler's name,
+// and a link takes the keyboard and opens its text.
+template <class Element>
+void Tabout::WireElement(Element& element, std::string_view name)
+{
+    fontColours_.emplace(std::string(name), [&element](const QColor& colour) { element.setFontColor(colour); });
+    connect(&element, &Element::mouseMoved, this, [this, handler = std::string(name) + "MouseMove"] { PointerMoved(handler); });
+    const ClickRule* link = LinkRule(name);
+    if (!link)
+        return;
+    element.setCursor(Qt::PointingHandCursor);
+    element.setFocusPolicy(Qt::TabFocus);
+    connect(&element, &Element::clicked, this, [this, &element, link] {
+        dialogs_.OpenUrl(QUrl(QString::fromLatin1(link->scheme) + element.text()));
+    });
+}
+
+// Every element whose colour the pointer changes was wired as it was made.
+void Tabout::RequireFontColourTargets() const
+{
+    for (const PointerMoveRule& rule : kPointerMoveRules) {
+        for (const FontColourChange& change : rule.changes)
+            FontColourTarget(change.element);
+    }
+}
+
+const std::function<void(const QColor&)>& Tabout::FontColourTarget(std::string_view element) const
+{
+    const auto found = fontColours_.find(element);
+    if (found == fontColours_.end())
+        throw std::logic_error("the pointer changes the colour of an element not wired: " + std::string(element));
+    return found->second;
 }
 
 // A Wayland desktop stacks its windows itself: a window already shown stays behind the one in
@@ -242,7 +275,7 @@ void Tabout::ShowInFront()
 
 void Tabout::mouseMoveEvent(QMouseEvent*)
 {
-    PointerMovedOver(kWindowName);
+    PointerMoved("FormMouseMove");
 }
 
 // A pointer that leaves the window never crosses its bare part: without this the web button would
@@ -251,7 +284,7 @@ void Tabout::mouseMoveEvent(QMouseEvent*)
 void Tabout::leaveEvent(QEvent*)
 {
     if (isVisible())
-        PointerMovedOver(kWindowName);
+        PointerMoved("FormMouseMove");
 }
 
 void Tabout::FlatButton1Click()
@@ -264,33 +297,12 @@ void Tabout::FlatButton1Click()
     }
 }
 
-void Tabout::PointerMovedOver(std::string_view element)
+void Tabout::PointerMoved(std::string_view handler)
 {
     for (const PointerMoveRule& rule : kPointerMoveRules) {
-        if (rule.element != element)
+        if (rule.handler != handler)
             continue;
-        for (const FontColourChange& change : rule.changes) {
-            [[maybe_unused]] const bool declared =
-                Element(change.element).setProperty("FontColor", FromTColor(change.colour));
-            Q_ASSERT(declared);
-        }
+        for (const FontColourChange& change : rule.changes)
+            FontColourTarget(change.element)(FromTColor(change.colour));
     }
-}
-
-void Tabout::ElementClicked(std::string_view element)
-{
-    for (const ClickRule& rule : kClickRules) {
-        if (rule.element == element)
-            dialogs_.OpenUrl(QUrl(QString::fromLatin1(rule.scheme) + Element(element).property("text").toString()));
-    }
-}
-
-QWidget& Tabout::Element(std::string_view name)
-{
-    const QString objectName = QString::fromUtf8(name);
-    if (objectName == this->objectName())
-        return *this;
-    auto* element = findChild<QWidget*>(objectName);
-    Q_ASSERT(element);
-    return *element;
 }

@@ -3,6 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 class Dialogs;
@@ -33,12 +36,16 @@ private:
     void BuildContactBox();
     void BuildWebButton(const QString& webAddress);
 
-    void FlatButton1Click();
-    void PointerMovedOver(std::string_view element);
-    void ElementClicked(std::string_view element);
+    template <class Element>
+    void WireElement(Element& element, std::string_view name);
+    void RequireFontColourTargets() const;
+    const std::function<void(const QColor&)>& FontColourTarget(std::string_view element) const;
 
-    QWidget& Element(std::string_view name);
+    void FlatButton1Click();
+    void PointerMoved(std::string_view handler);
 
     Dialogs& dialogs_;
     QPointer<QWidget> keyboardBefore_;
+    // What sets the text colour of each element the pointer may change it of, by the element's name.
+    std::map<std::string, std::function<void(const QColor&)>, std::less<>> fontColours_;
 };

@@ -8,7 +8,6 @@
 #include "render_moment.h"
 #include "system_calls.h"
 #include "tform1.h"
-#include "window_picture.h"
 
 #include <QDateTime>
 
@@ -28,7 +27,7 @@ std::optional<QImage> RenderScheme(const std::string& fileName, int scale, const
     if (dialogs.Told())
         return std::nullopt;
     // The window is opaque: the picture needs no alpha channel.
-    return WindowPicture(window, scale).toImage().convertToFormat(QImage::Format_RGB32);
+    return window.Picture(scale).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 std::optional<std::string> WritePicture(const QByteArray& bytes, const std::string& path)

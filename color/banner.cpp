@@ -46,3 +46,8 @@ void Banner::pic2Click()
 {
     dialogs_.OpenUrl(QUrl(QStringLiteral("http://") + kWebAddress));
 }
+
+std::array<QWidget*, 2> Banner::Pictures() const
+{
+    return {pic1_, pic2_};
+}

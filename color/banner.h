@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <array>
+
 class Dialogs;
 class PictureBox;
 class QWidget;
@@ -16,6 +18,9 @@ public:
 
     // The pointer is over the bare window, or has left the window.
     void Unhighlight();
+
+    // The two pictures, `pic1` under `pic2`, as the window's picture stacks them.
+    std::array<QWidget*, 2> Pictures() const;
 
 private:
     void pic1MouseMove();

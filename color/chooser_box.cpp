@@ -4,6 +4,7 @@
 #include "desktop_colours.h"
 #include "flat_button.h"
 #include "flat_panel.h"
+#include "focus_round.h"
 #include "from_tcolor.h"
 #include "palette_colour.h"
 #include "shell_colours.h"
@@ -95,11 +96,5 @@ bool ChooserBox::eventFilter(QObject* watched, QEvent* event)
     const bool backward = std::ranges::find(kBackward, key->key()) != kBackward.end();
     if ((!forward && !backward) || (key->modifiers() & Qt::ControlModifier))
         return false;
-    const auto at = std::ranges::find(buttons_, watched);
-    if (at == buttons_.end())
-        return false;
-    const auto count = static_cast<std::ptrdiff_t>(buttons_.size());
-    const std::ptrdiff_t index = ((at - buttons_.begin()) + (forward ? 1 : count - 1)) % count;
-    buttons_[static_cast<std::size_t>(index)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return MoveFocusInRound(buttons_, watched, forward);
 }

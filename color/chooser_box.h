@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-class FlatButton;
-
 struct Chooser;
 
 // One aspect chooser (`GroupBox1` .. `GroupBox7`), built from its row of the chooser table:
@@ -31,5 +29,5 @@ protected:
 private:
     void AddButton(QWidget* parent, std::string_view name, std::string_view caption, const QRect& bounds);
 
-    std::vector<FlatButton*> buttons_;  // the options, then "X"
+    std::vector<QWidget*> buttons_;  // what the keys go round: the options, then "X"
 };

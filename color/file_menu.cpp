@@ -95,10 +95,12 @@ NamePrompt& FileMenu::Prompt()
 void FileMenu::Bind(std::string_view handler, const std::function<void()>& run)
 {
     FlatButton& element = ElementOfHandler(handler);
-    if (handler.ends_with("Click"))
+    if (handler.ends_with("Click")) {
         connect(&element, &FlatButton::clicked, this, run);
-    else
+        keyTargets_.Add(handler, element);
+    } else {
         connect(&element, &FlatButton::mouseMoved, this, run);
+    }
 }
 
 void FileMenu::ToggleFileMenu()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_menu_panels.h"
+#include "key_click_targets.h"
 
 #include <QObject>
 #include <QPointer>
@@ -38,6 +39,9 @@ public:
     // Right or Enter on "Новое    >>" opens the submenu, Left leaves it, Esc closes one level.
     // A menu that closes with the keyboard in it hands the keyboard back to where it was before.
     void OpenFromKeyboard();
+
+    // The items that have a click, for the window's keys that click them.
+    const KeyClickTargets& KeyTargets() const { return keyTargets_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,4 +83,5 @@ private:
     QPointer<QWidget> keyboardBefore_;  // where the keyboard was when F10 opened the menu
     QPointer<QWidget> keyboardBeforePrompt_;  // where it was when the name prompt opened
     bool menuOpenedForPrompt_ = false;
+    KeyClickTargets keyTargets_;
 };

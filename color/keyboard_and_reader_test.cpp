@@ -7,7 +7,6 @@
 #include "main_window_fixture.h"
 #include "flat_hint.h"
 #include "preview_view.h"
-#include "window_picture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -465,10 +464,10 @@ TEST_F(KeyboardAndReaderTest, TheFocusedElementsHintShowsAfterAKeyAndGoesWithThe
 // The copied picture is the window as a pointer user sees it, whatever the keyboard did.
 TEST_F(KeyboardAndReaderTest, TheWindowsPictureHoldsNoFocusMark)
 {
-    const QImage unmarked = WindowPicture(form, 1).toImage();
+    const QImage unmarked = form.Picture(1).toImage();
     TabTo("operator");
     ASSERT_NE(Picture(), unmarked) << "the mark is on the screen";
-    EXPECT_EQ(WindowPicture(form, 1).toImage(), unmarked);
+    EXPECT_EQ(form.Picture(1).toImage(), unmarked);
 }
 
 }  // namespace

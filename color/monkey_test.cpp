@@ -33,6 +33,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // Thousands of random clicks, pointer moves, drags, typed names and keys on the main window, with the
@@ -346,9 +347,10 @@ private:
         const bool keyboard = step.gesture == Gesture::TypeName || step.gesture == Gesture::Key;
         const QWidget* pressed = keyboard ? nullptr : form_.childAt(step.from);
         // A key that clicks an element (Ctrl+Q clicks "X") counts as a click on it.
-        const std::string_view keyCommand = step.gesture == Gesture::Key ? KeyBindings()[step.key].command : "";
+        const ClickOf* keyClick =
+            step.gesture == Gesture::Key ? std::get_if<ClickOf>(&KeyBindings()[step.key].action) : nullptr;
         const std::string receiver = pressed ? pressed->objectName().toStdString()
-            : IsClickCommand(keyCommand)     ? ElementOf(keyCommand).toStdString()
+            : keyClick                       ? ElementOf(keyClick->handler).toStdString()
                                              : std::string();
         const std::optional<QByteArray> saveTargetBefore =
             step.plan.save ? FileBytes(Path(kSaveTargets[*step.plan.save].file)) : std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "flat_button.h"
 #include "flat_edit.h"
+#include "focus_round.h"
 #include "from_tcolor.h"
 #include "key_bindings.h"
 #include "palette_colour.h"
@@ -14,6 +15,9 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -27,6 +31,9 @@ struct ButtonRow {
     QRect bounds;
     const char* spokenName;  // what a screen reader says for a caption that tells it nothing
 };
+
+// Esc, the prompt's own key on its buttons too.
+constexpr std::string_view kCloseHandler = "FlatButton39Click";
 
 constexpr std::array kButtons{
     ButtonRow{"FlatButton38", "OK", {152, 16, 25, 19}, nullptr},
@@ -80,7 +87,9 @@ NamePrompt::NamePrompt(QWidget* window)
         button->installEventFilter(this);
         round_.push_back(button);
         buttons_.push_back(button);
+        keyTargets_.Add(std::string(row.name) + "Click", *button);
     }
+    keyTargets_.RequireAll(KeyScope::NamePrompt);
     hide();
 }
 
@@ -96,19 +105,17 @@ QString NamePrompt::name() const
 
 bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const auto member = std::ranges::find(round_, widget);
-    if (member == round_.end() || !IsKey(*event) || !isVisible())
+    if (std::ranges::find(round_, watched) == round_.end() || !IsKey(*event) || !isVisible())
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     // Tab and Shift+Tab (Backtab) go round the prompt: it stays open over the screen behind it.
     if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && !(key.modifiers() & Qt::ControlModifier)) {
         if (event->type() == QEvent::KeyPress)
-            GoRound(**member, key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+            MoveFocusInRound(round_, watched, key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
         event->accept();
         return true;
     }
-    return widget == edit_ ? EditKey(*event) : ButtonKey(*event);
+    return watched == edit_ ? EditKey(*event) : ButtonKey(*event);
 }
 
 // Claiming a key in its shortcut override keeps the window's shortcut of the same key from firing.
@@ -119,7 +126,7 @@ bool NamePrompt::EditKey(QEvent& event)
     if (const KeyBinding* own = FindKeyBinding(key, KeyScope::NamePrompt)) {
         event.accept();
         if (!override)
-            RunKeyCommand(own->command);
+            RunKey(*own);
         return true;
     }
     if (override && (FindKeyBinding(key, KeyScope::Window) || FindKeyBinding(key, KeyScope::Program))) {
@@ -134,32 +141,40 @@ bool NamePrompt::EditKey(QEvent& event)
 bool NamePrompt::ButtonKey(QEvent& event)
 {
     const KeyBinding* own = FindKeyBinding(static_cast<const QKeyEvent&>(event), KeyScope::NamePrompt);
-    if (!own || own->command != "FlatButton39Click")
+    const auto* click = own ? std::get_if<ClickOf>(&own->action) : nullptr;
+    if (!click || click->handler != kCloseHandler)
         return false;
     event.accept();
     if (event.type() == QEvent::KeyPress)
-        RunKeyCommand(own->command);
+        keyTargets_.Click(*click);
     return true;
 }
 
-void NamePrompt::GoRound(QWidget& from, bool forward)
+void NamePrompt::RunKey(const KeyBinding& binding)
 {
-    const auto count = static_cast<std::ptrdiff_t>(round_.size());
-    const std::ptrdiff_t at = std::ranges::find(round_, &from) - round_.begin();
-    round_[static_cast<std::size_t>((at + (forward ? 1 : count - 1)) % count)]->setFocus(
-        forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (const auto* click = std::get_if<ClickOf>(&binding.action))
+        keyTargets_.Click(*click);
+    else
+        RunKeyCommand(std::get<KeyCommand>(binding.action));
 }
 
-void NamePrompt::RunKeyCommand(std::string_view command)
+void NamePrompt::RunKeyCommand(KeyCommand command)
 {
-    if (IsClickCommand(command)) {
-        ClickElementOf(*this, command);
-    } else if (command == "UndoTyping") {
+    switch (command) {
+    case KeyCommand::UndoTyping:
         edit_->undo();
-    } else {
-        Q_ASSERT(command == "RedoTyping");
+        return;
+    case KeyCommand::RedoTyping:
         edit_->redo();
+        return;
+    case KeyCommand::Undo:
+    case KeyCommand::Redo:
+    case KeyCommand::CloseMenusAndChooser:
+    case KeyCommand::CopyPicture:
+    case KeyCommand::OpenFileMenu:
+        break;
     }
+    throw std::logic_error("a key of the name prompt runs a command of the window");
 }
 
 // Qt leaves the keyboard with a hidden edit when nothing else takes it: typing would go on

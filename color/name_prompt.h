@@ -1,8 +1,9 @@
 #pragma once
 
 #include "flat_panel.h"
+#include "key_bindings.h"
+#include "key_click_targets.h"
 
-#include <string_view>
 #include <vector>
 
 class FlatButton;
@@ -30,12 +31,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void RunKeyCommand(std::string_view command);
+    void RunKey(const KeyBinding& binding);
+    void RunKeyCommand(KeyCommand command);
     bool EditKey(QEvent& event);
     bool ButtonKey(QEvent& event);
-    void GoRound(QWidget& from, bool forward);
 
     FlatEdit* edit_;
     std::vector<QWidget*> round_;  // what Tab goes round: the edit, "OK", "X"
     std::vector<FlatButton*> buttons_;
+    KeyClickTargets keyTargets_;  // "OK" and "X", for Enter and Esc
 };

@@ -2,7 +2,7 @@
 
 #include "element_speech.h"
 #include "keyboard_order.h"
-#include "preview_view.h"
+#include "readable_preview.h"
 #include "window_rect.h"
 
 #include <QAccessibleWidget>
@@ -24,8 +24,9 @@ QString FromUtf8(const std::string& text)
 // A part of the preview that is drawn, not a widget: it lives as long as the view's interface.
 class DrawnAccessible : public QAccessibleInterface {
 public:
-    DrawnAccessible(PreviewView* view, const PreviewElement& element, QAccessibleInterface* parent)
-        : view_(view)
+    DrawnAccessible(ReadablePreview& preview, const PreviewElement& element, QAccessibleInterface* parent)
+        : widget_(&preview.Widget())
+        , preview_(preview)
         , element_(element)
         , parent_(parent)
     {
@@ -33,23 +34,24 @@ public:
 
     const PreviewElement& Element() const { return element_; }
 
-    bool isValid() const override { return !view_.isNull(); }
+    bool isValid() const override { return !widget_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_->window()->windowHandle(); }
+    QWindow* window() const override { return widget_->window()->windowHandle(); }
     QAccessibleInterface* parent() const override { return parent_; }
     void setText(QAccessible::Text, const QString&) override {}
 
     // What is seen of it: an element is clipped by its screen.
     QRect rect() const override
     {
-        const PreviewModel& model = view_->Model();
+        const PreviewModel& model = preview_.Model();
         const PreviewElement* container = element_.parent.empty() ? &element_ : model.Find(element_.parent);
         const QRect rect = WindowRect(model, element_) & WindowRect(model, *container);
-        return {view_->mapToGlobal(rect.topLeft()), rect.size()};
+        return {widget_->mapToGlobal(rect.topLeft()), rect.size()};
     }
 
 protected:
-    QPointer<PreviewView> view_;
+    QPointer<QWidget> widget_;  // the preview's: gone with it
+    ReadablePreview& preview_;
     const PreviewElement& element_;
     QAccessibleInterface* parent_;
 };
@@ -68,9 +70,9 @@ public:
     {
         switch (text) {
         case QAccessible::Name:
-            return FromUtf8(SpokenName(view_->Model(), element_));
+            return FromUtf8(SpokenName(preview_.Model(), element_));
         case QAccessible::Description:
-            return FromUtf8(SpokenDescription(view_->Model(), element_));
+            return FromUtf8(SpokenDescription(preview_.Model(), element_));
         default:
             return {};
         }
@@ -80,7 +82,7 @@ public:
     {
         QAccessible::State state;
         state.focusable = true;
-        state.focused = view_->hasFocus() && view_->FocusedElement() == &element_;
+        state.focused = widget_->hasFocus() && preview_.FocusedElement() == &element_;
         return state;
     }
 
@@ -96,11 +98,11 @@ public:
     void doAction(const QString& action) override
     {
         if (action == setFocusAction()) {
-            view_->FocusElement(element_);
+            preview_.FocusElement(element_);
         } else if (action == pressAction()) {
-            QMetaObject::invokeMethod(view_.data(), [view = view_, element = &element_] {
-                if (view)
-                    view->PressElement(*element);
+            QMetaObject::invokeMethod(widget_.data(), [widget = widget_, preview = &preview_, element = &element_] {
+                if (widget)
+                    preview->PressElement(*element);
             }, Qt::QueuedConnection);
         }
     }
@@ -108,8 +110,8 @@ public:
 
 class GroupAccessible : public DrawnAccessible {
 public:
-    GroupAccessible(PreviewView* view, const PreviewElement& container, QAccessibleInterface* parent, QString name)
-        : DrawnAccessible(view, container, parent)
+    GroupAccessible(ReadablePreview& preview, const PreviewElement& container, QAccessibleInterface* parent, QString name)
+        : DrawnAccessible(preview, container, parent)
         , name_(std::move(name))
     {
     }
@@ -150,10 +152,11 @@ private:
 
 class PreviewViewAccessible : public QAccessibleWidget {
 public:
-    explicit PreviewViewAccessible(PreviewView* view)
-        : QAccessibleWidget(view, QAccessible::Client)
+    explicit PreviewViewAccessible(ReadablePreview& preview)
+        : QAccessibleWidget(&preview.Widget(), QAccessible::Client)
+        , preview_(preview)
     {
-        const std::vector<KeyboardGroup> groups = KeyboardGroups(view->Model());
+        const std::vector<KeyboardGroup> groups = KeyboardGroups(preview.Model());
         const auto screenCount = static_cast<int>(std::ranges::count_if(groups, [](const KeyboardGroup& group) {
             return group.container->kind == ElementKind::Screen;
         }));
@@ -162,11 +165,11 @@ public:
             if (group.container->kind == ElementKind::Screen)
                 ++screenNumber;
             const QString name = FromUtf8(SpokenGroupName(*group.container, screenNumber, screenCount));
-            auto* groupInterface = new GroupAccessible(view, *group.container, this, name);
+            auto* groupInterface = new GroupAccessible(preview, *group.container, this, name);
             Register(groupInterface);
             std::vector<ElementAccessible*> children;
             for (const PreviewElement* element : group.elements) {
-                children.push_back(new ElementAccessible(view, *element, groupInterface));
+                children.push_back(new ElementAccessible(preview, *element, groupInterface));
                 Register(children.back());
             }
             groupInterface->SetChildren(std::move(children));
@@ -211,38 +214,37 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        const auto* view = static_cast<const PreviewView*>(object());
-        const PreviewElement* focused = view->FocusedElement();
-        return view->hasFocus() && focused ? Find(*focused) : nullptr;
+        const PreviewElement* focused = preview_.FocusedElement();
+        return widget()->hasFocus() && focused ? Find(*focused) : nullptr;
     }
 
 private:
     void Register(QAccessibleInterface* interface) { ids_.push_back(QAccessible::registerAccessibleInterface(interface)); }
 
+    ReadablePreview& preview_;
     std::vector<GroupAccessible*> groups_;
     std::vector<QAccessible::Id> ids_;
 };
 
-QAccessibleInterface* PreviewAccessibleFactory(const QString& key, QObject* object)
+// Asked for each class of the object in turn, the most derived first: the preview is answered at its own.
+QAccessibleInterface* PreviewAccessibleFactory(const QString&, QObject* object)
 {
-    if (key != QLatin1String("PreviewView"))
-        return nullptr;
-    auto* view = qobject_cast<PreviewView*>(object);
-    return view ? new PreviewViewAccessible(view) : nullptr;
+    auto* preview = dynamic_cast<ReadablePreview*>(object);
+    return preview ? new PreviewViewAccessible(*preview) : nullptr;
 }
 
-ElementAccessible* AccessibleOf(PreviewView& view, const PreviewElement& element)
+ElementAccessible* AccessibleOf(ReadablePreview& preview, const PreviewElement& element)
 {
-    auto* interface = dynamic_cast<PreviewViewAccessible*>(QAccessible::queryAccessibleInterface(&view));
+    auto* interface = dynamic_cast<PreviewViewAccessible*>(QAccessible::queryAccessibleInterface(&preview.Widget()));
     return interface ? interface->Find(element) : nullptr;
 }
 
 // Only with a reader listening: otherwise the toolkit drops the event, and the interfaces need not exist.
-void Announce(PreviewView& view, const PreviewElement& element, QAccessible::Event type)
+void Announce(ReadablePreview& preview, const PreviewElement& element, QAccessible::Event type)
 {
     if (!QAccessible::isActive())
         return;
-    if (ElementAccessible* interface = AccessibleOf(view, element)) {
+    if (ElementAccessible* interface = AccessibleOf(preview, element)) {
         QAccessibleEvent event(interface, type);
         QAccessible::updateAccessibility(&event);
     }
@@ -261,12 +263,12 @@ void InstallPreviewAccessibility()
 
 // After the view's own focus event, which the toolkit sends once the view has taken the focus:
 // the element is the last a reader hears of.
-void AnnouncePreviewFocus(PreviewView& view, const PreviewElement& element)
+void AnnouncePreviewFocus(ReadablePreview& preview, const PreviewElement& element)
 {
     if (!QAccessible::isActive())
         return;
-    QMetaObject::invokeMethod(&view, [view = QPointer<PreviewView>(&view), element = &element] {
-        if (view && view->hasFocus() && view->FocusedElement() == element)
-            Announce(*view, *element, QAccessible::Focus);
+    QMetaObject::invokeMethod(&preview.Widget(), [widget = QPointer<QWidget>(&preview.Widget()), preview = &preview, element = &element] {
+        if (widget && widget->hasFocus() && preview->FocusedElement() == element)
+            Announce(*preview, *element, QAccessible::Focus);
     }, Qt::QueuedConnection);
 }

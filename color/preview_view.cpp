@@ -1,6 +1,7 @@
 #include "preview_view.h"
 
 #include "element_command_table.h"
+#include "enter_key.h"
 #include "flat_hint.h"
 #include "focus_mark.h"
 #include "keyboard_order.h"
@@ -232,7 +233,7 @@ void PreviewView::keyPressEvent(QKeyEvent* event)
             SetFocusedByKey(next);
         return;
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    if (IsPlainEnter(*event) || key == Qt::Key_Space) {
         if (focused_)
             PressElement(*focused_);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preview_painter.h"
+#include "readable_preview.h"
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@ class FlatHint;
 // It takes the keyboard by Tab only: Tab and Shift+Tab walk its elements that take a click in
 // reading order, the arrows move inside a screen, Enter and Space click. Once a key moved the
 // focus, the focused element wears the focus mark.
-class PreviewView : public QWidget {
+class PreviewView : public QWidget, public ReadablePreview {
     Q_OBJECT
 
 public:
@@ -21,14 +22,15 @@ public:
     // redraws whatever the model reports changed. `hint` shows the hints of the elements.
     PreviewView(PreviewModel& model, FlatHint& hint, QWidget* parent);
 
-    const PreviewModel& Model() const { return model_; }
+    QWidget& Widget() override { return *this; }
+    const PreviewModel& Model() const override { return model_; }
 
     // The element the keyboard is on; nullptr until the keyboard or a click chose one.
-    const PreviewElement* FocusedElement() const { return focused_; }
+    const PreviewElement* FocusedElement() const override { return focused_; }
     // Puts the keyboard on the element, taking the focus for the view.
-    void FocusElement(const PreviewElement& element);
+    void FocusElement(const PreviewElement& element) override;
     // Does what a click on the element does.
-    void PressElement(const PreviewElement& element);
+    void PressElement(const PreviewElement& element) override;
 
 signals:
     void elementClicked(const PreviewElement& element);

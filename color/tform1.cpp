@@ -38,8 +38,11 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -88,7 +91,9 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
                                [this](const std::function<void()>& command) { return RunCommand(command); });
     connect(preview_, &PreviewView::elementClicked, clicks_, &ColourClicks::ElementClick);
     banner_ = new Banner(*this, dialogs_);
-    AddBorderStrips(*this, kBorderStrips);
+    pictureParts_ = {preview_};
+    std::ranges::copy(banner_->Pictures(), std::back_inserter(pictureParts_));
+    std::ranges::copy(AddBorderStrips(*this, kBorderStrips), std::back_inserter(pictureParts_));
     FlatButton& fileTitle = BuildTitleStrip();
     fileMenu_ = new FileMenu(*this, fileTitle, *preview_, *files_);
     connect(this, &TForm1::formClicked, fileMenu_, &FileMenu::CloseMenus);
@@ -117,7 +122,7 @@ FlatButton& TForm1::BuildTitleStrip()
         const char* name;
         const char* caption;
         QRect bounds;
-        void (TForm1::*click)();  // none for "Файл": its click and pointer moves belong to the file menu
+        void (TForm1::*click)(FlatButton& clicked);  // none for "Файл": its click and pointer moves belong to the file menu
         const char* spokenName;   // what a screen reader says for a caption that tells it nothing
     };
     static constexpr std::array kTitleButtons{
@@ -132,6 +137,7 @@ FlatButton& TForm1::BuildTitleStrip()
     strip->setGeometry(0, 0, width(), kTitleHeight);
     strip->setPicture(TitlePicture());
     FlatButton* fileTitle = nullptr;
+    pictureParts_.push_back(strip);
     for (const TitleButtonRow& row : kTitleButtons) {
         auto* button = new FlatButton(QString::fromUtf8(row.caption), strip);
         button->setObjectName(QString::fromLatin1(row.name));
@@ -140,48 +146,62 @@ FlatButton& TForm1::BuildTitleStrip()
         button->setFont(WindowFont(kEightPointPixels, true));
         if (row.spokenName)
             button->setAccessibleName(QString::fromUtf8(row.spokenName));
-        if (row.click)
-            connect(button, &FlatButton::clicked, this, row.click);
-        else
+        if (row.click) {
+            connect(button, &FlatButton::clicked, this, [this, button, click = row.click] { (this->*click)(*button); });
+            keyTargets_.Add(std::string(row.name) + "Click", *button);
+        } else {
             fileTitle = button;
+        }
     }
     if (!fileTitle)
         throw std::logic_error("the title strip has no \"Файл\"");
     return *fileTitle;
 }
 
+// Made once the title strip and the file menu stand: the buttons the keys click are theirs.
 void TForm1::BuildKeys()
 {
+    keyTargets_.Add(fileMenu_->KeyTargets());
+    keyTargets_.RequireAll(KeyScope::Window);
+    keyTargets_.RequireAll(KeyScope::Program);
     for (const KeyBinding& binding : KeyBindings()) {
         if (binding.scope == KeyScope::NamePrompt)
             continue;
         auto* shortcut = new QShortcut(QKeySequence(binding.key), this);
         if (binding.scope == KeyScope::Program)
             shortcut->setContext(Qt::ApplicationShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, command = binding.command] { RunKeyCommand(command); });
+        connect(shortcut, &QShortcut::activated, this, [this, action = binding.action] {
+            if (const auto* click = std::get_if<ClickOf>(&action))
+                keyTargets_.Click(*click);
+            else
+                RunKeyCommand(std::get<KeyCommand>(action));
+        });
     }
 }
 
-void TForm1::RunKeyCommand(std::string_view command)
+void TForm1::RunKeyCommand(KeyCommand command)
 {
-    struct CommandRow {
-        std::string_view name;
-        void (TForm1::*run)();
-    };
-    static constexpr std::array kCommands{
-        CommandRow{"Undo", &TForm1::Undo},
-        CommandRow{"Redo", &TForm1::Redo},
-        CommandRow{"CloseMenusAndChooser", &TForm1::CloseMenusAndChooser},
-        CommandRow{"CopyPicture", &TForm1::CopyPicture},
-        CommandRow{"OpenFileMenu", &TForm1::OpenFileMenu},
-    };
-    if (IsClickCommand(command)) {
-        ClickElementOf(*this, command);
+    switch (command) {
+    case KeyCommand::Undo:
+        Undo();
         return;
+    case KeyCommand::Redo:
+        Redo();
+        return;
+    case KeyCommand::CloseMenusAndChooser:
+        CloseMenusAndChooser();
+        return;
+    case KeyCommand::CopyPicture:
+        CopyPicture();
+        return;
+    case KeyCommand::OpenFileMenu:
+        OpenFileMenu();
+        return;
+    case KeyCommand::UndoTyping:
+    case KeyCommand::RedoTyping:
+        break;
     }
-    const auto* row = std::ranges::find(kCommands, command, &CommandRow::name);
-    Q_ASSERT(row != kCommands.end());
-    (this->*row->run)();
+    throw std::logic_error("a key of the window runs a command of the name prompt");
 }
 
 bool TForm1::RunCommand(const std::function<void()>& command)
@@ -283,13 +303,13 @@ void TForm1::FormMouseMove()
     banner_->Unhighlight();
 }
 
-void TForm1::FlatButton23Click()
+void TForm1::FlatButton23Click(FlatButton&)
 {
     close();
 }
 
 // The whole program leaves the screen, the about window too, until restored from the taskbar.
-void TForm1::FlatButton24Click()
+void TForm1::FlatButton24Click(FlatButton&)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
@@ -298,10 +318,9 @@ void TForm1::FlatButton24Click()
 }
 
 // The keyboard comes back to "О программе" when the about window closes.
-void TForm1::FlatButton43Click()
+void TForm1::FlatButton43Click(FlatButton& clicked)
 {
-    if (auto* command = qobject_cast<QWidget*>(sender()))
-        command->setFocus(Qt::OtherFocusReason);
+    clicked.setFocus(Qt::OtherFocusReason);
     emit aboutRequested();
 }
 
@@ -332,7 +351,12 @@ void TForm1::CloseMenusAndChooser()
 // At the density of the screen the window is on, as crisp as the window itself.
 void TForm1::CopyPicture()
 {
-    QGuiApplication::clipboard()->setPixmap(WindowPicture(*this, devicePixelRatio()));
+    QGuiApplication::clipboard()->setPixmap(Picture(devicePixelRatio()));
+}
+
+QPixmap TForm1::Picture(qreal ratio)
+{
+    return WindowPicture(*this, pictureParts_, ratio);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)

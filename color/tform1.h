@@ -2,14 +2,18 @@
 
 #include "clock_text.h"
 #include "command_guard.h"
+#include "key_bindings.h"
+#include "key_click_targets.h"
 #include "preview_model.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Banner;
 class CaptionClock;
@@ -65,6 +69,10 @@ public:
     // colours go to the recovery file, and the close that follows asks nothing.
     void CommitSession();
 
+    // The window's picture as it shows the scheme, without what lies over it, with `ratio` device
+    // pixels to a pixel of the window; the window need not be shown.
+    QPixmap Picture(qreal ratio);
+
 signals:
     // A click on the bare window, where no element lies.
     void formClicked();
@@ -85,14 +93,14 @@ protected:
 private:
     FlatButton& BuildTitleStrip();
     void BuildKeys();
-    void RunKeyCommand(std::string_view command);
+    void RunKeyCommand(KeyCommand command);
 
     void FormShow();
     void FormClick();
     void FormMouseMove();
-    void FlatButton23Click();
-    void FlatButton24Click();
-    void FlatButton43Click();
+    void FlatButton23Click(FlatButton& clicked);
+    void FlatButton24Click(FlatButton& clicked);
+    void FlatButton43Click(FlatButton& clicked);
     // RunCommand, for what runs the window's commands.
     CommandRunner Runner()
     {
@@ -118,6 +126,8 @@ private:
     CaptionClock* captions_ = nullptr;
     EditingSession* session_;
     FileCommands* files_;
+    std::vector<QWidget*> pictureParts_;  // what the window's picture is made of, from the bottom up
+    KeyClickTargets keyTargets_;  // the buttons the window's keys click
     bool shown_ = false;
     std::optional<std::string> fileOnceShown_;
 };

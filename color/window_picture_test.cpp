@@ -1,4 +1,4 @@
-#include "window_picture.h"
+#include "tform1.h"
 
 #include "main_window_fixture.h"
 #include "same_pixels.h"
@@ -61,11 +61,11 @@ TEST_F(WindowPictureTest, ThePictureIsTheWindowAsItShowsEachScheme)
     for (const BuiltinScheme& scheme : BuiltinSchemes()) {
         ApplyFromMenu(scheme.name);
         QTest::mouseMove(preview, kBareWindow);
-        EXPECT_TRUE(SamePixels(WindowPicture(form, 1).toImage(), Grabbed())) << scheme.name;
+        EXPECT_TRUE(SamePixels(form.Picture(1).toImage(), Grabbed())) << scheme.name;
     }
     Hover("pic1");
     ASSERT_TRUE(Shown("pic2"));
-    EXPECT_TRUE(SamePixels(WindowPicture(form, 1).toImage(), Grabbed())) << "the highlighted banner";
+    EXPECT_TRUE(SamePixels(form.Picture(1).toImage(), Grabbed())) << "the highlighted banner";
 }
 
 } // namespace

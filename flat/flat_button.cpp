@@ -1,5 +1,7 @@
 #include "flat_button.h"
 
+#include "desktop_colours.h"
+#include "enter_key.h"
 #include "focus_mark.h"
 
 #include <QKeyEvent>
@@ -8,10 +10,10 @@
 
 FlatButton::FlatButton(const QString& text, QWidget* parent)
     : QAbstractButton(parent)
-    , colours_{.color = QColor(212, 208, 200),
-               .colorFocused = QColor(212, 208, 200),
-               .colorDown = QColor(212, 208, 200),
-               .colorBorder = QColor(128, 128, 128),
+    , colours_{.color = kButtonFaceColour,
+               .colorFocused = kButtonFaceColour,
+               .colorDown = kButtonFaceColour,
+               .colorBorder = kButtonShadowColour,
                .colorHighLight = Qt::white,
                .colorShadow = Qt::black,
                .fontColor = Qt::black}
@@ -54,8 +56,7 @@ void FlatButton::paintEvent(QPaintEvent*)
 
 void FlatButton::keyPressEvent(QKeyEvent* event)
 {
-    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (IsPlainEnter(*event)) {
         click();
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop_colours.h"
+
 #include <QLineEdit>
 
 // A one-line text entry drawn flat: a background that may change with the
@@ -34,6 +36,6 @@ private:
 
     QColor color_{Qt::white};
     QColor colorFocused_{Qt::white};
-    QColor colorBorder_{128, 128, 128};
+    QColor colorBorder_{kButtonShadowColour};
     QColor fontColor_{Qt::black};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop_colours.h"
+
 #include <QWidget>
 
 // A frame with a caption: a 1-pixel rectangle in `ColorBorder` whose top line is
@@ -30,5 +32,5 @@ protected:
 
 private:
     QString title_;
-    QColor colorBorder_{128, 128, 128};
+    QColor colorBorder_{kButtonShadowColour};
 };

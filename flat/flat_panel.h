@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop_colours.h"
+
 #include <QWidget>
 
 // A plain raised panel: a face and a 1-pixel edge, light over dark. It holds
@@ -25,7 +27,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor color_{212, 208, 200};
+    QColor color_{kButtonFaceColour};
     QColor colorHighLight_{Qt::white};
-    QColor colorShadow_{128, 128, 128};
+    QColor colorShadow_{kButtonShadowColour};
 };

@@ -9,15 +9,18 @@
 #include <QPainter>
 #include <QWidget>
 
-void AddBorderStrips(QWidget& window, std::span<const BorderStrip> strips)
+std::vector<QWidget*> AddBorderStrips(QWidget& window, std::span<const BorderStrip> strips)
 {
+    std::vector<QWidget*> added;
     for (const BorderStrip& row : strips) {
         auto* strip = new QWidget(&window);
         strip->setObjectName(QString::fromLatin1(row.name));
         strip->setGeometry(row.bounds);
         SetPaletteColour(*strip, QPalette::Window, FromTColor(kShellBlue));
         strip->setAutoFillBackground(true);
+        added.push_back(strip);
     }
+    return added;
 }
 
 void FillTitleShade(QPainter& painter, QSize size)

@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include <span>
+#include <vector>
 
 class QPainter;
 class QWidget;
@@ -14,7 +15,8 @@ struct BorderStrip {
     QRect bounds;  // exactly as laid out: what lies outside the window is not seen
 };
 
-void AddBorderStrips(QWidget& window, std::span<const BorderStrip> strips);
+// The strips, in the order of `strips`.
+std::vector<QWidget*> AddBorderStrips(QWidget& window, std::span<const BorderStrip> strips);
 
 // The shade behind both windows' title pictures, so the two read as one program.
 void FillTitleShade(QPainter& painter, QSize size);
