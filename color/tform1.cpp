@@ -26,6 +26,7 @@
 #include "shell_pictures.h"
 #include "title_strip.h"
 #include "window_font.h"
+#include "window_keys.h"
 #include "window_picture.h"
 #include "window_place.h"
 
@@ -34,7 +35,6 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QSessionManager>
-#include <QShortcut>
 
 #include <algorithm>
 #include <array>
@@ -42,7 +42,6 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <variant>
 
 namespace {
 
@@ -102,7 +101,9 @@ TForm1::TForm1(Dialogs& dialogs, Clock clock, QWidget* parent)
     connect(files_, &FileCommands::schemeLoaded, announcer_, &ChangeAnnouncer::Change, Qt::QueuedConnection);
     connect(files_, &FileCommands::saveEnded, session_, &EditingSession::SaveEnded);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { CommitSession(); });
-    BuildKeys();
+    // Made once the title strip and the file menu stand: the buttons the keys click are theirs.
+    keyTargets_.Add(fileMenu_->KeyTargets());
+    BindWindowKeys(*this, keyTargets_, [this](KeyCommand command) { RunKeyCommand(command); });
     ActivateWindowsThatGetKeys();
     setAcceptDrops(true);
     captions_ = new CaptionClock(model_, std::move(clock), Runner(), this);
@@ -158,50 +159,20 @@ FlatButton& TForm1::BuildTitleStrip()
     return *fileTitle;
 }
 
-// Made once the title strip and the file menu stand: the buttons the keys click are theirs.
-void TForm1::BuildKeys()
-{
-    keyTargets_.Add(fileMenu_->KeyTargets());
-    keyTargets_.RequireAll(KeyScope::Window);
-    keyTargets_.RequireAll(KeyScope::Program);
-    for (const KeyBinding& binding : KeyBindings()) {
-        if (binding.scope == KeyScope::NamePrompt)
-            continue;
-        auto* shortcut = new QShortcut(QKeySequence(binding.key), this);
-        if (binding.scope == KeyScope::Program)
-            shortcut->setContext(Qt::ApplicationShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, action = binding.action] {
-            if (const auto* click = std::get_if<ClickOf>(&action))
-                keyTargets_.Click(*click);
-            else
-                RunKeyCommand(std::get<KeyCommand>(action));
-        });
-    }
-}
-
+// A key's command, as the key table names it; the name prompt's own commands never reach the window.
 void TForm1::RunKeyCommand(KeyCommand command)
 {
-    switch (command) {
-    case KeyCommand::Undo:
-        Undo();
-        return;
-    case KeyCommand::Redo:
-        Redo();
-        return;
-    case KeyCommand::CloseMenusAndChooser:
-        CloseMenusAndChooser();
-        return;
-    case KeyCommand::CopyPicture:
-        CopyPicture();
-        return;
-    case KeyCommand::OpenFileMenu:
-        OpenFileMenu();
-        return;
-    case KeyCommand::UndoTyping:
-    case KeyCommand::RedoTyping:
-        break;
-    }
-    throw std::logic_error("a key of the window runs a command of the name prompt");
+    static constexpr std::array<std::pair<KeyCommand, void (TForm1::*)()>, 5> kCommands{{
+        {KeyCommand::Undo, &TForm1::Undo},
+        {KeyCommand::Redo, &TForm1::Redo},
+        {KeyCommand::CloseMenusAndChooser, &TForm1::CloseMenusAndChooser},
+        {KeyCommand::CopyPicture, &TForm1::CopyPicture},
+        {KeyCommand::OpenFileMenu, &TForm1::OpenFileMenu},
+    }};
+    const auto row = std::ranges::find(kCommands, command, &std::pair<KeyCommand, void (TForm1::*)()>::first);
+    if (row == kCommands.end())
+        throw std::logic_error("a key of the window runs a command of the name prompt");
+    (this->*row->second)();
 }
 
 bool TForm1::RunCommand(const std::function<void()>& command)

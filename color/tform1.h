@@ -92,7 +92,6 @@ protected:
 
 private:
     FlatButton& BuildTitleStrip();
-    void BuildKeys();
     void RunKeyCommand(KeyCommand command);
 
     void FormShow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preview_element.h"
+#include "system_colours.h"
 #include "tcolor.h"
 
 #include <array>
@@ -8,10 +9,6 @@
 #include <span>
 #include <string_view>
 
-// The desktop colours the mock-ups were designed against, fixed here so that every desktop shows the same.
-inline constexpr TColor kDesktopButtonFace = 13160660;  // red 212, green 208, blue 200
-inline constexpr TColor kDesktopWindowText = 0;
-inline constexpr TColor kDesktopWindowFrame = 0;
 inline constexpr TColor kMainWindowColour = 13160660;
 inline constexpr TColor kNavy = 0x800000;
 
