@@ -1,6 +1,7 @@
 #include "accessibility_bus.h"
 #include "child_process.h"
 #include "editor_test.h"
+#include "file_contents.h"
 #include "wait_until.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <iostream>
 
 namespace {
@@ -116,6 +119,41 @@ protected:
         return heard;
     }
 
+    // Types `text` key by key, each once Orca has echoed the one before: keys typed faster than
+    // Orca takes in what each does to the dialog leave it so far behind that it counts the events
+    // of the dialog's closing as a flood, and a reader in a flood drops notifications unheard.
+    void TypeHeard(const QString& text)
+    {
+        struct KeyRow {
+            QChar character;
+            const char* key;
+            const char* echo;
+        };
+        static constexpr std::array kNamedKeys{KeyRow{u'.', "period", "dot"}};
+        for (const QChar character : text) {
+            const auto named = std::ranges::find(kNamedKeys, character, &KeyRow::character);
+            const bool isNamed = named != kNamedKeys.end();
+            const QString key = isNamed ? QString::fromLatin1(named->key) : QString(character);
+            session_->Display().PressKeys(key);
+            HearsEcho(isNamed ? QString::fromLatin1(named->echo) : key);
+        }
+    }
+
+    // Waits for Orca to echo the key it calls `name`, after what it was last heard to say.
+    void HearsEcho(const QString& name)
+    {
+        WaitUntil("Orca to echo \"" + name.toStdString() + '"', [&] {
+            const QStringList said = Said().split(u'\n');
+            for (qsizetype line = heard_; line < said.size(); ++line) {
+                if (said[line].startsWith(name + QStringLiteral(" '"))) {
+                    heard_ = line + 1;
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+
     void Press(const char* keys) { session_->Display().PressKeys(QString::fromLatin1(keys)); }
 
     AccessibilityBus bus_;
@@ -155,6 +193,33 @@ TEST_F(OrcaEndToEnd, WhereTheKeyboardIsAndEveryChangeAreHeard)
         Hears(QStringLiteral("push button"));
     }
     EXPECT_TRUE(Said().contains(QStringLiteral("экран 2 из 6")));
+}
+
+// Opens in a row, each through Qt's dialog with the file's name typed in it and Enter, each told
+// once the window has the keyboard again, and Tab goes on from the element it is back on. The editor starts in
+// the file's folder, where the dialog opens, so the name alone finds it.
+TEST_F(OrcaEndToEnd, EveryOpenIsHeardAndTabGoesOn)
+{
+    QFile file(folder_.filePath(QStringLiteral("bronze.col")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(BuiltinFile("bronze"));
+    file.close();
+    Press("Tab");
+    Hears(QStringLiteral("экран 1 из 6"));
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Press("ctrl+o");
+        Hears(QStringLiteral("Открыть dialog"));
+        Hears(QStringLiteral("Имя файла: text"));
+        Press("ctrl+a");
+        TypeHeard("bronze.col");
+        Press("Return");
+        user_->WaitUntilNothingLeftBehind("the open dialog");
+        Press("Tab");
+        Hears(QStringLiteral("notification Открыт файл bronze.col"));
+        Hears(QStringLiteral("push button"));
+    }
 }
 
 }  // namespace
