@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -104,11 +105,25 @@ protected:
     // the whole utterance.
     QString Hears(const QString& words)
     {
+        return HearsLine("Orca to say \"" + words.toStdString() + '"',
+                         [&](const QString& line) { return line.contains(words); });
+    }
+
+    // Waits for Orca to echo the key it calls `name`, after what it was last heard to say.
+    void HearsEcho(const QString& name)
+    {
+        HearsLine("Orca to echo \"" + name.toStdString() + '"',
+                  [&](const QString& line) { return line.startsWith(name + QStringLiteral(" '")); });
+    }
+
+    // Waits for an utterance that `matches`, after what Orca was last heard to say; gives it.
+    QString HearsLine(const std::string& what, const std::function<bool(const QString&)>& matches)
+    {
         QString heard;
-        WaitUntil("Orca to say \"" + words.toStdString() + '"', [&] {
+        WaitUntil(what, [&] {
             const QStringList said = Said().split(u'\n');
             for (qsizetype line = heard_; line < said.size(); ++line) {
-                if (said[line].contains(words)) {
+                if (matches(said[line])) {
                     heard_ = line + 1;
                     heard = said[line];
                     return true;
@@ -119,9 +134,9 @@ protected:
         return heard;
     }
 
-    // Types `text` key by key, each once Orca has echoed the one before: keys typed faster than
-    // Orca takes in what each does to the dialog leave it so far behind that it counts the events
-    // of the dialog's closing as a flood, and a reader in a flood drops notifications unheard.
+    // Types `text` key by key, each once Orca has echoed the one before. A long name typed at the
+    // speed of a program leaves Orca hundreds of events behind the dialog; with more than 50 waiting
+    // it counts a flood, and in a flood it drops the notice of the open unheard.
     void TypeHeard(const QString& text)
     {
         struct KeyRow {
@@ -137,21 +152,6 @@ protected:
             session_->Display().PressKeys(key);
             HearsEcho(isNamed ? QString::fromLatin1(named->echo) : key);
         }
-    }
-
-    // Waits for Orca to echo the key it calls `name`, after what it was last heard to say.
-    void HearsEcho(const QString& name)
-    {
-        WaitUntil("Orca to echo \"" + name.toStdString() + '"', [&] {
-            const QStringList said = Said().split(u'\n');
-            for (qsizetype line = heard_; line < said.size(); ++line) {
-                if (said[line].startsWith(name + QStringLiteral(" '"))) {
-                    heard_ = line + 1;
-                    return true;
-                }
-            }
-            return false;
-        });
     }
 
     void Press(const char* keys) { session_->Display().PressKeys(QString::fromLatin1(keys)); }
@@ -196,8 +196,8 @@ TEST_F(OrcaEndToEnd, WhereTheKeyboardIsAndEveryChangeAreHeard)
 }
 
 // Opens in a row, each through Qt's dialog with the file's name typed in it and Enter, each told
-// once the window has the keyboard again, and Tab goes on from the element it is back on. The editor starts in
-// the file's folder, where the dialog opens, so the name alone finds it.
+// once the window has the keyboard again, and Tab goes on from the element it is back on. The
+// editor starts in the file's folder, where the dialog opens, so the name alone finds it.
 TEST_F(OrcaEndToEnd, EveryOpenIsHeardAndTabGoesOn)
 {
     QFile file(folder_.filePath(QStringLiteral("bronze.col")));
