@@ -115,6 +115,9 @@ public:
     // Where a point of the main window is on the screen.
     QPoint OnScreen(QPoint windowPoint) const;
 
+    // Until no window shows but those of settled_. Throws naming the windows left behind by `what`.
+    void WaitUntilNothingLeftBehind(const std::string& what);
+
 private:
     QColor ColourAt(const QImage& screen, QPoint windowPoint) const;
     void ClickAndStepAside(QPoint windowPoint);
@@ -125,8 +128,6 @@ private:
     WindowId WaitForDialog();
     MappedWindow WaitForNewWindow(const std::string& what, std::optional<QSize> size = std::nullopt);
     void WaitUntilClosed(const WindowId& dialog, const std::string& what);
-    // Until no window shows but those of settled_. Throws naming the windows left behind by `what`.
-    void WaitUntilNothingLeftBehind(const std::string& what);
     void AnswerFileDialog(const QString& path);
 
     XDisplay& display_;

@@ -1,6 +1,7 @@
 #include "accessibility_bus.h"
 #include "child_process.h"
 #include "editor_test.h"
+#include "file_contents.h"
 #include "wait_until.h"
 
 #include <QDir>
@@ -10,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -101,11 +105,25 @@ protected:
     // the whole utterance.
     QString Hears(const QString& words)
     {
+        return HearsLine("Orca to say \"" + words.toStdString() + '"',
+                         [&](const QString& line) { return line.contains(words); });
+    }
+
+    // Waits for Orca to echo the key it calls `name`, after what it was last heard to say.
+    void HearsEcho(const QString& name)
+    {
+        HearsLine("Orca to echo \"" + name.toStdString() + '"',
+                  [&](const QString& line) { return line.startsWith(name + QStringLiteral(" '")); });
+    }
+
+    // Waits for an utterance that `matches`, after what Orca was last heard to say; gives it.
+    QString HearsLine(const std::string& what, const std::function<bool(const QString&)>& matches)
+    {
         QString heard;
-        WaitUntil("Orca to say \"" + words.toStdString() + '"', [&] {
+        WaitUntil(what, [&] {
             const QStringList said = Said().split(u'\n');
             for (qsizetype line = heard_; line < said.size(); ++line) {
-                if (said[line].contains(words)) {
+                if (matches(said[line])) {
                     heard_ = line + 1;
                     heard = said[line];
                     return true;
@@ -114,6 +132,26 @@ protected:
             return false;
         });
         return heard;
+    }
+
+    // Types `text` key by key, each once Orca has echoed the one before. A long name typed at the
+    // speed of a program leaves Orca hundreds of events behind the dialog; with more than 50 waiting
+    // it counts a flood, and in a flood it drops the notice of the open unheard.
+    void TypeHeard(const QString& text)
+    {
+        struct KeyRow {
+            QChar character;
+            const char* key;
+            const char* echo;
+        };
+        static constexpr std::array kNamedKeys{KeyRow{u'.', "period", "dot"}};
+        for (const QChar character : text) {
+            const auto named = std::ranges::find(kNamedKeys, character, &KeyRow::character);
+            const bool isNamed = named != kNamedKeys.end();
+            const QString key = isNamed ? QString::fromLatin1(named->key) : QString(character);
+            session_->Display().PressKeys(key);
+            HearsEcho(isNamed ? QString::fromLatin1(named->echo) : key);
+        }
     }
 
     void Press(const char* keys) { session_->Display().PressKeys(QString::fromLatin1(keys)); }
@@ -155,6 +193,33 @@ TEST_F(OrcaEndToEnd, WhereTheKeyboardIsAndEveryChangeAreHeard)
         Hears(QStringLiteral("push button"));
     }
     EXPECT_TRUE(Said().contains(QStringLiteral("экран 2 из 6")));
+}
+
+// Opens in a row, each through Qt's dialog with the file's name typed in it and Enter, each told
+// once the window has the keyboard again, and Tab goes on from the element it is back on. The
+// editor starts in the file's folder, where the dialog opens, so the name alone finds it.
+TEST_F(OrcaEndToEnd, EveryOpenIsHeardAndTabGoesOn)
+{
+    QFile file(folder_.filePath(QStringLiteral("bronze.col")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(BuiltinFile("bronze"));
+    file.close();
+    Press("Tab");
+    Hears(QStringLiteral("экран 1 из 6"));
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Press("ctrl+o");
+        Hears(QStringLiteral("Открыть dialog"));
+        Hears(QStringLiteral("Имя файла: text"));
+        Press("ctrl+a");
+        TypeHeard("bronze.col");
+        Press("Return");
+        user_->WaitUntilNothingLeftBehind("the open dialog");
+        Press("Tab");
+        Hears(QStringLiteral("notification Открыт файл bronze.col"));
+        Hears(QStringLiteral("push button"));
+    }
 }
 
 }  // namespace
