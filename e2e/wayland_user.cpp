@@ -55,8 +55,8 @@ void KeepPicture(const QImage& screen)
     screen.save(QDir(QStringLiteral(E2E_ARTIFACT_DIR)).filePath(QStringLiteral("wayland-%1.png").arg(name)));
 }
 
-// The keyboard's mark inside a flat button at `bounds` on the screen, 3 pixels in from its edges,
-// black under white dots: its top line is the one to look at.
+// The keyboard's mark on a flat button at `bounds` on the screen: a frame one pixel in from its
+// edges, black under white dots, where the button's face is neither.
 bool FocusMarked(const QImage& screen, QRect bounds)
 {
     const int top = bounds.top() + 1;
@@ -174,8 +174,8 @@ qint64 WaylandUser::WaitForAboutInFront()
     try {
         WaitUntil("the about window in front with the keyboard", [&] {
             windows = desktop_.Windows();
-            const SwayWindow& topmost = windows.back();
-            return topmost.id != mainWindow_ && topmost.geometry.size() == kAboutWindowSize && topmost.focused;
+            return !windows.empty() && windows.back().id != mainWindow_
+                && windows.back().geometry.size() == kAboutWindowSize && windows.back().focused;
         });
     } catch (const WaitTimeout& timeout) {
         KeepPicture(desktop_.Grab());
@@ -191,7 +191,7 @@ void WaylandUser::BringMainWindowToFront(qint64 about)
     desktop_.Focus(mainWindow_);
     WaitUntil("the main window in front with the keyboard", [&] {
         const std::vector<SwayWindow> windows = desktop_.Windows();
-        return windows.back().id == mainWindow_ && windows.back().focused;
+        return !windows.empty() && windows.back().id == mainWindow_ && windows.back().focused;
     });
     try {
         WaitUntil("the main window to be drawn over the about window", [&] { return !AboutDrawn(about); });
@@ -278,10 +278,7 @@ void WaylandUser::ApplyBuiltinScheme(std::string_view scheme)
 
 void WaylandUser::PressKeys(const QString& keys)
 {
-    ClickAndStepAside(kRightBorder, "the main window to take the keyboard", [&] {
-        const std::vector<SwayWindow> windows = desktop_.Windows();
-        return std::ranges::any_of(windows, [&](const SwayWindow& window) { return window.id == mainWindow_ && window.focused; });
-    });
+    ClickAndStepAside(kRightBorder, "the main window to take the keyboard", [&] { return Focused(mainWindow_); });
     seat_.PressKeys(keys);
 }
 
