@@ -257,16 +257,15 @@ const std::function<void(const QColor&)>& Tabout::FontColourTarget(std::string_v
 }
 
 // A Wayland desktop stacks its windows itself: a window already shown stays behind the one in
-// front, and Qt's raise does nothing there (on XWayland too). A window shown afresh comes in front
-// with the keyboard everywhere.
+// front, and Qt's raise does nothing there. On XWayland the activation then hands the X keyboard to
+// the window left behind, unseen; an X program cannot tell it runs there (started through sudo or
+// ssh it has no WAYLAND_DISPLAY). A window shown afresh comes in front with the keyboard everywhere.
 void Tabout::ShowInFront()
 {
     QWidget* keyboard = QApplication::focusWidget();
     if (keyboard && keyboard->window() != this)
         keyboardBefore_ = keyboard;
-    const bool waylandDesktop = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-                                || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    if (isVisible() && !isActiveWindow() && waylandDesktop)
+    if (isVisible() && !isActiveWindow())
         hide();
     show();
     raise();

@@ -151,6 +151,11 @@ std::vector<SwayWindow> SwayDesktop::Windows()
     return views;
 }
 
+void SwayDesktop::Focus(qint64 window)
+{
+    Swaymsg({QStringLiteral("[con_id=%1] focus").arg(window)});
+}
+
 QImage SwayDesktop::Grab()
 {
     const Command grim = account_.Run(QStringLiteral(GRIM_PROGRAM), {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-")});

@@ -39,6 +39,8 @@ public:
 
     // The windows that show, topmost last.
     std::vector<SwayWindow> Windows();
+    // What a person's key for sway's `focus` does: the window is brought in front and given the keyboard.
+    void Focus(qint64 window);
     // The whole screen as it is shown now, the pointer with it: steps keep it off what they look at.
     QImage Grab();
 

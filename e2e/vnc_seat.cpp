@@ -31,6 +31,8 @@ struct NamedKey {
 constexpr NamedKey kNamedKeys[]{
     {"ctrl", 0xffe3}, {"shift", kShift}, {"alt", 0xffe9}, {"Return", 0xff0d},
     {"Escape", 0xff1b}, {"Tab", 0xff09}, {"BackSpace", 0xff08},
+    // What Shift makes of Tab: held with Shift it is the backward Tab; Shift with the plain Tab's keysym is a forward Tab.
+    {"ISO_Left_Tab", 0xfe20},
 };
 
 // The characters that the US layout puts on a key's second level.

@@ -111,6 +111,36 @@ TEST_P(WaylandEndToEnd, SavesAndOpensWithTypedNamesAndPaths)
     EXPECT_TRUE(user_->Shows(bronze_));
 }
 
+// With no pointer at all: the about window opened from "О программе", left open behind the main
+// window that the desktop's focus key brings to the front, and asked for again; it comes in front
+// with the keyboard, and Esc gives the keyboard back to "О программе", where Enter opens the about
+// window once more and Tab goes on to "_".
+TEST_P(WaylandEndToEnd, TheAboutWindowAskedForAgainComesInFrontAndEscGivesTheKeyboardBack)
+{
+    ASSERT_TRUE(user_->Shows(bronze_));
+    user_->WaitForKeyboardInMainWindow();
+    // Tab comes onto the preview's first element; from there backwards round the title buttons:
+    // "X", "_", "О программе".
+    user_->PressKeysOnly(QStringLiteral("Tab shift+ISO_Left_Tab shift+ISO_Left_Tab shift+ISO_Left_Tab"));
+    ASSERT_TRUE(user_->ShowsFocusMark(WindowPoints::kAboutButtonBounds, WindowPoints::kMinimiseButtonBounds));
+    user_->PressKeysOnly(QStringLiteral("Return"));
+    const qint64 first = user_->WaitForAboutInFront();
+
+    user_->BringMainWindowToFront(first);
+    user_->PressKeysOnly(QStringLiteral("Return"));
+    const qint64 again = user_->WaitForAboutInFront();
+    user_->PressKeysOnly(QStringLiteral("Escape"));
+    user_->WaitForClosing(again);
+
+    user_->PressKeysOnly(QStringLiteral("Return"));
+    const qint64 third = user_->WaitForAboutInFront();
+    user_->PressKeysOnly(QStringLiteral("Escape"));
+    user_->WaitForClosing(third);
+    ASSERT_TRUE(user_->ShowsFocusMark(WindowPoints::kAboutButtonBounds, WindowPoints::kMinimiseButtonBounds));
+    user_->PressKeysOnly(QStringLiteral("Tab"));
+    EXPECT_TRUE(user_->ShowsFocusMark(WindowPoints::kMinimiseButtonBounds, WindowPoints::kAboutButtonBounds));
+}
+
 TEST_P(WaylandEndToEnd, CloseButtonEndsTheProgram)
 {
     ASSERT_TRUE(user_->Shows(bronze_));

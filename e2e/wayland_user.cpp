@@ -15,8 +15,9 @@ namespace {
 // The pointer's last step onto a point it arrives at, from the upper left.
 constexpr QPoint kLastStep{2, 2};
 
-// A point of the about window's bottom border strip, in the shell's blue.
-constexpr QPoint kAboutBottomBorder{200, 209};
+// A point of the about window's bottom border strip, in the shell's blue; where the desktop
+// places the window, the main window beneath shows its bare grey there.
+constexpr QPoint kAboutBottomBorder{100, 209};
 
 // Where a hint's top-left corner shows: below the pointer.
 constexpr QPoint kHintBelowPointer{0, 20};
@@ -34,6 +35,17 @@ std::string Named(QPoint point)
     return std::to_string(point.x()) + ", " + std::to_string(point.y());
 }
 
+std::string Listed(const std::vector<SwayWindow>& windows)
+{
+    std::string listed;
+    for (const SwayWindow& window : windows) {
+        listed += "\n  " + std::to_string(window.id) + ": " + std::to_string(window.geometry.width()) + " x "
+                  + std::to_string(window.geometry.height()) + " at " + Named(window.geometry.topLeft())
+                  + (window.focused ? ", with the keyboard" : "");
+    }
+    return listed;
+}
+
 // Beside the test program, named after the test, so a failed run can be looked at.
 void KeepPicture(const QImage& screen)
 {
@@ -41,6 +53,19 @@ void KeepPicture(const QImage& screen)
     QString name = test ? QString::fromLatin1(test->name()) : QStringLiteral("screen");
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     screen.save(QDir(QStringLiteral(E2E_ARTIFACT_DIR)).filePath(QStringLiteral("wayland-%1.png").arg(name)));
+}
+
+// The keyboard's mark on a flat button at `bounds` on the screen: a frame one pixel in from its
+// edges, black under white dots, where the button's face is neither.
+bool FocusMarked(const QImage& screen, QRect bounds)
+{
+    const int top = bounds.top() + 1;
+    for (int x = bounds.left() + 1; x <= bounds.right() - 2; ++x) {
+        const QColor shown = screen.pixelColor(x, top);
+        if (shown != Qt::black && shown != Qt::white)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -105,6 +130,18 @@ void WaylandUser::WaitForColour(QPoint windowPoint, const QColor& colour, const 
     WaitUntil(what, [&] { return desktop_.Grab().pixelColor(point) == colour; });
 }
 
+bool WaylandUser::Focused(qint64 window)
+{
+    const std::vector<SwayWindow> windows = desktop_.Windows();
+    return std::ranges::any_of(windows, [&](const SwayWindow& shown) { return shown.id == window && shown.focused; });
+}
+
+// Its own border strip shows where it lies over the main window.
+bool WaylandUser::AboutDrawn(qint64 about)
+{
+    return desktop_.Grab().pixelColor(Geometry(about).topLeft() + kAboutBottomBorder) == kShellBlue;
+}
+
 qint64 WaylandUser::ShowAbout()
 {
     qint64 about = 0;
@@ -116,9 +153,81 @@ qint64 WaylandUser::ShowAbout()
         return about != 0;
     });
     // Listed as soon as it maps, the window takes the pointer only once it is drawn in its place.
-    const QPoint border = Geometry(about).topLeft() + kAboutBottomBorder;
-    WaitUntil("the about window to be drawn", [&] { return desktop_.Grab().pixelColor(border) == kShellBlue; });
+    WaitUntil("the about window to be drawn", [&] { return AboutDrawn(about); });
     return about;
+}
+
+void WaylandUser::PressKeysOnly(const QString& keys)
+{
+    for (const QString& key : keys.split(QLatin1Char(' ')))
+        seat_.PressKeys(key);
+}
+
+void WaylandUser::WaitForKeyboardInMainWindow()
+{
+    WaitUntil("the main window to have the keyboard", [&] { return Focused(mainWindow_); });
+}
+
+qint64 WaylandUser::WaitForAboutInFront()
+{
+    std::vector<SwayWindow> windows;
+    try {
+        WaitUntil("the about window in front with the keyboard", [&] {
+            windows = desktop_.Windows();
+            return !windows.empty() && windows.back().id != mainWindow_
+                && windows.back().geometry.size() == kAboutWindowSize && windows.back().focused;
+        });
+    } catch (const WaitTimeout& timeout) {
+        KeepPicture(desktop_.Grab());
+        throw WaitTimeout(std::string(timeout.what()) + "; the windows, topmost last:" + Listed(windows));
+    }
+    const qint64 about = windows.back().id;
+    WaitUntil("the about window to be drawn in front", [&] { return AboutDrawn(about); });
+    return about;
+}
+
+void WaylandUser::BringMainWindowToFront(qint64 about)
+{
+    desktop_.Focus(mainWindow_);
+    WaitUntil("the main window in front with the keyboard", [&] {
+        const std::vector<SwayWindow> windows = desktop_.Windows();
+        return !windows.empty() && windows.back().id == mainWindow_ && windows.back().focused;
+    });
+    try {
+        WaitUntil("the main window to be drawn over the about window", [&] { return !AboutDrawn(about); });
+    } catch (const WaitTimeout&) {
+        KeepPicture(desktop_.Grab());
+        throw;
+    }
+}
+
+void WaylandUser::WaitForClosing(qint64 window)
+{
+    WaitUntil("the window to close and the main window to have the keyboard", [&] {
+        const std::vector<SwayWindow> windows = desktop_.Windows();
+        return std::ranges::none_of(windows, [&](const SwayWindow& shown) { return shown.id == window; })
+            && std::ranges::any_of(windows, [&](const SwayWindow& shown) { return shown.id == mainWindow_ && shown.focused; });
+    });
+}
+
+testing::AssertionResult WaylandUser::ShowsFocusMark(QRect marked, QRect unmarked)
+{
+    QImage screen;
+    QPoint origin;
+    const auto ringed = [&](QRect element) { return FocusMarked(screen, element.translated(origin)); };
+    try {
+        WaitUntil("the keyboard's mark to move", [&] {
+            origin = Geometry(mainWindow_).topLeft();
+            screen = desktop_.Grab();
+            return ringed(marked) && !ringed(unmarked);
+        });
+        return testing::AssertionSuccess();
+    } catch (const WaitTimeout& timeout) {
+        KeepPicture(screen);
+        return testing::AssertionFailure() << timeout.what() << ": the mark " << (ringed(marked) ? "rings" : "is not on")
+                                           << " the element it should be on, and " << (ringed(unmarked) ? "rings" : "is not on")
+                                           << " the other";
+    }
 }
 
 // The desktop takes a drag up when the program asks it to, which it does only on seeing the
@@ -169,10 +278,7 @@ void WaylandUser::ApplyBuiltinScheme(std::string_view scheme)
 
 void WaylandUser::PressKeys(const QString& keys)
 {
-    ClickAndStepAside(kRightBorder, "the main window to take the keyboard", [&] {
-        const std::vector<SwayWindow> windows = desktop_.Windows();
-        return std::ranges::any_of(windows, [&](const SwayWindow& window) { return window.id == mainWindow_ && window.focused; });
-    });
+    ClickAndStepAside(kRightBorder, "the main window to take the keyboard", [&] { return Focused(mainWindow_); });
     seat_.PressKeys(keys);
 }
 

@@ -34,6 +34,21 @@ public:
     // The window's title strip pressed at `grabbed`, the pointer moved by `offset` once the
     // desktop has taken the drag up, as a person sees it follow, and released.
     void DragTitleStrip(qint64 window, QPoint grabbed, QPoint offset);
+    // Keys in turn, separated by spaces, each named as VncSeat::PressKeys names it, to whichever
+    // window has the keyboard; the pointer stays where it rests.
+    void PressKeysOnly(const QString& keys);
+    // Waits for the main window to have the keyboard.
+    void WaitForKeyboardInMainWindow();
+    // Waits for the about window to be the topmost window, with the keyboard, and drawn; gives it.
+    qint64 WaitForAboutInFront();
+    // sway's focus on the main window, as a person's key for it does; waits for the main window in
+    // front with the keyboard, drawn over the about window that was in front of it.
+    void BringMainWindowToFront(qint64 about);
+    // Waits for the window to be gone and the main window to have the keyboard.
+    void WaitForClosing(qint64 window);
+    // Whether the keyboard's mark rings the main window's element at `marked` and not the one at
+    // `unmarked`, given time to move.
+    testing::AssertionResult ShowsFocusMark(QRect marked, QRect unmarked);
     // "Файл", "Новое    >>", the scheme's item.
     void ApplyBuiltinScheme(std::string_view scheme);
     // Ctrl+S, the name typed into the prompt, Enter, then the path in the save dialog.
@@ -55,6 +70,8 @@ private:
     // From the resting place, and back once the program has given the answer `what`.
     void ClickAndStepAside(QPoint windowPoint, const std::string& what, const std::function<bool()>& answered);
     void WaitForColour(QPoint windowPoint, const QColor& colour, const std::string& what);
+    bool Focused(qint64 window);
+    bool AboutDrawn(qint64 about);
     void OpenFileMenu();
     void PressKeys(const QString& keys);
     qint64 WaitForDialog();

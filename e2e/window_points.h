@@ -94,6 +94,9 @@ inline constexpr QPoint kRightBorder{614, 200};
 
 // "О программе" (464, 3, 89 x 17) in the main window's title strip.
 inline constexpr QPoint kAboutButton{508, 11};
+// "О программе" and the next title button on the keyboard's way round, "_", whole.
+inline constexpr QRect kAboutButtonBounds{464, 3, 89, 17};
+inline constexpr QRect kMinimiseButtonBounds{568, 4, 17, 17};
 
 // The clock `vremya` on the standby screen `Panel1` (8, 40), and the room to the screen's right
 // frame that a longer time takes.
