@@ -38,8 +38,8 @@ struct Desktop {
     bool asksBeforeReplacing;
 };
 
-const Desktop kQtOwn{"QtOwn", {}, false, false};
-const Desktop kGtkDesktops[] = {
+const Desktop kDesktops[] = {
+    {"QtOwn", {}, false, false},
     {"Gtk", {QStringLiteral("XDG_CURRENT_DESKTOP=GNOME")}, true, false},
     {"Portal", {QStringLiteral("XDG_CURRENT_DESKTOP=GNOME"), QStringLiteral("QT_QPA_PLATFORMTHEME=xdgdesktopportal")}, true, true},
 };
@@ -158,10 +158,11 @@ protected:
         Display().PressKeys(QStringLiteral("Return"));
     }
 
-    // Typed into the file dialog's name field, then Enter. GTK's save dialog reads the folder typed
-    // and offers a list of the names there that begin with the name typed; once it has read the
-    // folder it changes the field no more. So the test saves only under names that begin a name in
-    // the folder, and presses Enter once the list shows that the dialog has read it.
+    // Typed into the file dialog's name field, then Enter. GTK's save dialog reads the folder typed,
+    // offers a list of the names there that begin with the name typed and, once it has read it,
+    // puts into the field the rest of their common beginning, selected, which a key typed after
+    // replaces; it changes the field no more after that. So the test saves only under names that
+    // begin a name in the folder, and presses Enter once the list shows that the dialog has read it.
     void TypeIntoFileDialog(Kind kind, const QString& typed)
     {
         const bool waitForTheList = kind == Kind::Save && GetParam().gtk;
@@ -292,7 +293,6 @@ TEST_P(DesktopDialogsEndToEnd, OpensAndSavesInTheFoldersChosenAskingOnceBeforeRe
     EXPECT_EQ(QDir(folder_.path()).entryList({QStringLiteral("*.col")}, QDir::Files), QStringList()) << "nothing saved where the editor started";
 }
 
-INSTANTIATE_TEST_SUITE_P(, DesktopDialogsEndToEnd, testing::Values(kQtOwn), DesktopName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_GtkBased, DesktopDialogsEndToEnd, testing::ValuesIn(kGtkDesktops), DesktopName);
+INSTANTIATE_TEST_SUITE_P(, DesktopDialogsEndToEnd, testing::ValuesIn(kDesktops), DesktopName);
 
 } // namespace

@@ -1,8 +1,8 @@
 """Whether the default button of a window takes Enter, as a screen reader finds it through AT-SPI.
 
 dialog_default_button.py TITLE   "enabled" or "disabled": the state of the default button of the
-                                 window titled TITLE, in whichever program shows it; nothing when no
-                                 such window or button is on the accessibility bus (yet)
+                                 window titled TITLE that shows, in whichever program shows it;
+                                 nothing when no such window or button is on the accessibility bus
 
 An entry that activates its window's default button does nothing on Enter while that button is
 disabled: GTK's file chooser keeps its accept button disabled until it has looked at the text typed,
@@ -70,6 +70,8 @@ def main():
     for application in children(bus, REGISTRY):
         for window in children(bus, application):
             if name_of(bus, window) != title:
+                continue
+            if not has_state(call(bus, window, "GetState")[0], Atspi.StateType.SHOWING):
                 continue
             states = default_button(bus, window)
             if states is not None:
