@@ -158,11 +158,13 @@ protected:
         Display().PressKeys(QStringLiteral("Return"));
     }
 
-    // Typed into the file dialog's name field, then Enter. GTK's save dialog reads the folder typed,
-    // offers a list of the names there that begin with the name typed and, once it has read it,
-    // puts into the field the rest of their common beginning, selected, which a key typed after
-    // replaces; it changes the field no more after that. So the test saves only under names that
-    // begin a name in the folder, and presses Enter once the list shows that the dialog has read it.
+    // Typed into the file dialog's name field, then Enter. GTK's save dialog reads the folder typed
+    // and offers a list of the names there that begin with the name typed; once it has read the
+    // folder, it puts the rest of their common beginning into the field, selected, which a key typed
+    // after replaces. So the test, as a person who watches the dialog, types a folder first and the
+    // name once the list shows that the dialog has read the folder (a name alone is completed from
+    // the folder the dialog opened in, which it reads as it opens); it saves only under names that
+    // begin a name in the folder, so that the list shows.
     void TypeIntoFileDialog(Kind kind, const QString& typed)
     {
         const bool waitForTheList = kind == Kind::Save && GetParam().gtk;
@@ -175,14 +177,21 @@ protected:
         // GTK's open dialog takes a path in its location field, which Ctrl+L opens.
         if (kind == Kind::Open && GetParam().gtk)
             Display().PressKeys(QStringLiteral("ctrl+l"));
-        Display().PressKeys(QStringLiteral("ctrl+a"));
-        Display().Type(typed);
-        if (waitForTheList) {
-            WaitUntil("the dialog to offer the names that begin with " + typed.toStdString(), [&] {
+        const auto waitForTheListOf = [&](const QString& names) {
+            WaitUntil("the dialog to offer the names " + names.toStdString(), [&] {
                 return std::ranges::any_of(Display().MappedTopLevelWindows(),
                                            [&](const MappedWindow& window) { return !shownBefore.contains(window.id); });
             });
+        };
+        Display().PressKeys(QStringLiteral("ctrl+a"));
+        const qsizetype nameStart = waitForTheList ? typed.lastIndexOf(u'/') + 1 : 0;
+        if (nameStart > 0) {
+            Display().Type(typed.left(nameStart));
+            waitForTheListOf(QStringLiteral("in ") + typed.left(nameStart));
         }
+        Display().Type(typed.mid(nameStart));
+        if (waitForTheList)
+            waitForTheListOf(QStringLiteral("that begin with ") + typed);
         PressEnterInFileDialog(kind == Kind::Open ? kOpenTitle : kSaveTitle);
     }
 
