@@ -1,3 +1,4 @@
+#include "dialog_default_button.h"
 #include "editor_test.h"
 #include "file_contents.h"
 #include "program_identity.h"
@@ -29,21 +30,16 @@ struct Desktop {
     const char* name;
     // Added to the editor's environment and to that of the programs on its session bus.
     QStringList environment;
-    // GTK's save dialogs complete a typed name from the folder, which they read meanwhile.
-    bool completesNames;
+    // GTK's file chooser: its open dialog takes a path once Ctrl+L opens its location field, its
+    // save dialog completes a typed name from the folder, which it reads meanwhile, and both keep
+    // their accept button disabled until they have looked at the text typed.
+    bool gtk;
     // The portal's dialog asks itself before it gives a file that exists, and answers "Cancel" to Esc.
     bool asksBeforeReplacing;
 };
 
-const Desktop kQtOwn{"QtOwn", {}, false, false};
-// Not yet run by default. GTK's dialogs, in the editor and in the portal alike, lose an Enter
-// pressed soon after a path is typed: the save dialog's always when the path leads into another
-// folder, even once it has listed the names there that begin with the name typed, and the
-// portal's open dialog's at times (by hand: lost once in two 50 ms after the last key, never
-// 200 ms after; with a pause of 400 ms before each Enter in a save dialog both pass the whole
-// test). A second Enter saves. No state of the dialog that marks the end of that moment shows
-// from outside, and a test neither pauses nor presses a key twice to get past a race.
-const Desktop kGtkDesktops[] = {
+const Desktop kDesktops[] = {
+    {"QtOwn", {}, false, false},
     {"Gtk", {QStringLiteral("XDG_CURRENT_DESKTOP=GNOME")}, true, false},
     {"Portal", {QStringLiteral("XDG_CURRENT_DESKTOP=GNOME"), QStringLiteral("QT_QPA_PLATFORMTHEME=xdgdesktopportal")}, true, true},
 };
@@ -68,12 +64,14 @@ const QString kEditorsYes = QStringLiteral("Tab space");
 // whole, into two folders, a file that exists refused once and another name taken; judged by the
 // files written, the questions asked and the keyboard, which comes back to the editor each time.
 // Under openbox, as on any desktop that gives these dialogs, in a session bus of the test's own
-// that starts the portal for the editor.
+// that starts the portal for the editor, and the accessibility bus, through which the test reads
+// what a screen reader finds of GTK's dialogs.
 class DesktopDialogsEndToEnd : public EditorTest, public testing::WithParamInterface<Desktop> {
 protected:
     DesktopDialogsEndToEnd()
         : EditorTest(QStringLiteral("dialogs"), QStringLiteral(OPENBOX_PROGRAM))
-        , bus_({QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("org.freedesktop.impl.portal.desktop.gtk")})
+        , bus_({QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("org.freedesktop.impl.portal.desktop.gtk"),
+                QStringLiteral("org.a11y.Bus")})
     {
         editorEnvironment_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_.Address());
         for (const QString& variable : GetParam().environment)
@@ -147,13 +145,29 @@ protected:
 
     enum class Kind { Open, Save };
 
+    // Enter in the file dialog's name field. GTK's file chooser keeps its accept button disabled
+    // until it has looked at the text typed, a moment (150 ms) after the last key, and an Enter in
+    // the field activates that button only while it is enabled: one pressed sooner does nothing.
+    // A screen reader finds whether the button is enabled, and so does the test before it presses.
+    void PressEnterInFileDialog(const QString& title)
+    {
+        if (GetParam().gtk) {
+            WaitUntil("the file dialog \"" + title.toStdString() + "\" to enable its default button",
+                      [&] { return DefaultButtonEnabled(bus_.Address(), title); });
+        }
+        Display().PressKeys(QStringLiteral("Return"));
+    }
+
     // Typed into the file dialog's name field, then Enter. GTK's save dialog reads the folder typed
-    // and offers a list of the names there that begin with the name typed; an Enter pressed before
-    // it has read the folder is lost when it has. So the test saves only under names that begin a
-    // name in the folder, and presses Enter once the list shows that the dialog has read it.
+    // and offers a list of the names there that begin with the name typed; once it has read the
+    // folder, it puts the rest of their common beginning into the field, selected, which a key typed
+    // after replaces. So the test, as a person who watches the dialog, types a folder first and the
+    // name once the list shows that the dialog has read the folder (a name alone is completed from
+    // the folder the dialog opened in, which it reads as it opens); it saves only under names that
+    // begin a name in the folder, so that the list shows.
     void TypeIntoFileDialog(Kind kind, const QString& typed)
     {
-        const bool waitForTheList = kind == Kind::Save && GetParam().completesNames;
+        const bool waitForTheList = kind == Kind::Save && GetParam().gtk;
         const QFileInfo path(QDir(lastFolder_).filePath(typed));
         ASSERT_TRUE(!waitForTheList || !path.dir().entryList({path.fileName() + u'*'}, QDir::Files).isEmpty())
             << typed.toStdString() << " begins no name in its folder";
@@ -161,17 +175,24 @@ protected:
         for (const MappedWindow& window : Display().MappedTopLevelWindows())
             shownBefore.insert(window.id);
         // GTK's open dialog takes a path in its location field, which Ctrl+L opens.
-        if (kind == Kind::Open && GetParam().completesNames)
+        if (kind == Kind::Open && GetParam().gtk)
             Display().PressKeys(QStringLiteral("ctrl+l"));
-        Display().PressKeys(QStringLiteral("ctrl+a"));
-        Display().Type(typed);
-        if (waitForTheList) {
-            WaitUntil("the dialog to offer the names that begin with " + typed.toStdString(), [&] {
+        const auto waitForTheListOf = [&](const QString& names) {
+            WaitUntil("the dialog to offer the names " + names.toStdString(), [&] {
                 return std::ranges::any_of(Display().MappedTopLevelWindows(),
                                            [&](const MappedWindow& window) { return !shownBefore.contains(window.id); });
             });
+        };
+        Display().PressKeys(QStringLiteral("ctrl+a"));
+        const qsizetype nameStart = waitForTheList ? typed.lastIndexOf(u'/') + 1 : 0;
+        if (nameStart > 0) {
+            Display().Type(typed.left(nameStart));
+            waitForTheListOf(QStringLiteral("in ") + typed.left(nameStart));
         }
-        Display().PressKeys(QStringLiteral("Return"));
+        Display().Type(typed.mid(nameStart));
+        if (waitForTheList)
+            waitForTheListOf(QStringLiteral("that begin with ") + typed);
+        PressEnterInFileDialog(kind == Kind::Open ? kOpenTitle : kSaveTitle);
     }
 
     // Whether the file comes to hold `expected`: the keyboard is back in the editor as soon as the
@@ -264,7 +285,7 @@ TEST_P(DesktopDialogsEndToEnd, OpensAndSavesInTheFoldersChosenAskingOnceBeforeRe
         // The editor's question came after its dialog had gone, and a new one comes after it.
         dialog = WaitForFileDialog(kSaveTitle, dialogAsks ? WindowId() : question);
         if (asked == 0)
-            Display().PressKeys(QStringLiteral("Return"));
+            PressEnterInFileDialog(kSaveTitle);
     }
     // The portal's dialog, which asked, is the one it was, in its folder; the path goes whole.
     TypeIntoFileDialog(Kind::Save, In(QStringLiteral("schemes/on")));
@@ -281,7 +302,6 @@ TEST_P(DesktopDialogsEndToEnd, OpensAndSavesInTheFoldersChosenAskingOnceBeforeRe
     EXPECT_EQ(QDir(folder_.path()).entryList({QStringLiteral("*.col")}, QDir::Files), QStringList()) << "nothing saved where the editor started";
 }
 
-INSTANTIATE_TEST_SUITE_P(, DesktopDialogsEndToEnd, testing::Values(kQtOwn), DesktopName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_GtkBased, DesktopDialogsEndToEnd, testing::ValuesIn(kGtkDesktops), DesktopName);
+INSTANTIATE_TEST_SUITE_P(, DesktopDialogsEndToEnd, testing::ValuesIn(kDesktops), DesktopName);
 
 } // namespace
