@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xC7\xE0\xEA\xE0\xF2 \xB8 \xB9"},
         Utf16Case{"OutsideWindows1251", Utf16File(u"a\u00E9\u4E2Db", ByteOrder::BigEndian), "a??b"},
         Utf16Case{"PairOfSurrogatesIsOneCharacter", Utf16File(u"a\U0001F600b", ByteOrder::LittleEndian), "a?b"},
+        Utf16Case{"LanguageTagIsOneCharacterToo", Utf16File(u"a\U000E0027b", ByteOrder::LittleEndian), "a?b"},
         Utf16Case{"LoneSurrogates", Utf16File(u"\xD83D" u"a\xDE00", ByteOrder::LittleEndian), "?a?"},
         Utf16Case{"HighSurrogateAtTheEnd", Utf16File(u"a\xD83D", ByteOrder::BigEndian), "a?"},
         Utf16Case{"HalfACharacterAtTheEnd", Utf16File(u"ab", ByteOrder::LittleEndian) + "c", "ab"},
